@@ -1,0 +1,77 @@
+// The frame loop and the headless harness.
+//
+// One frame, always in this order:
+//   1. input (window events or injected script events become touches/keys)
+//   2. due timers, then tweens
+//   3. per-frame listeners, in the order they were added
+//   4. physics step of the current scene's world
+//   5. scene changes (transitions, queued gotoScene, removals)
+//   6. sprite animation, then drawing (unless --no-draw)
+// The game clock advances 1000/30 ms per frame. Headless runs use a virtual
+// clock and go as fast as the machine; windowed runs pace to real time.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/core.h"
+#include "platform/input.h"
+
+namespace pf {
+
+struct Options {
+  bool headless = false;
+  bool draw = true;              // --no-draw turns drawing off
+  int frames = -1;               // --frames N: stop after N frames (-1 runs until quit)
+  std::string saveDir;           // --save-dir DIR
+  std::optional<unsigned long long> seed;   // --seed N
+  std::string startScene;        // --start-scene NAME (tests)
+  std::string screenshot;        // --screenshot FILE (PNG of the last frame)
+  int screenshotEvery = 0;       // --screenshot-every K DIR
+  std::string screenshotDir;
+  std::string dumpState;         // --dump-state FILE (JSON at the end)
+  std::string script;            // --script FILE
+  std::string assetDir;          // --assets DIR (else OSTREVIA_ASSETS, build, install)
+  int windowWidth = 1120, windowHeight = 840;
+  // Parses argv; on a bad flag returns nullopt and sets *error.
+  static std::optional<Options> parse(int argc, char** argv, std::string* error);
+};
+
+class Engine {
+ public:
+  // Starts SDL (dummy drivers when headless), the window or offscreen target,
+  // audio, fonts. Safe to call again after shutdown() (tests).
+  static bool init(const Options& opts, std::string* error = nullptr);
+  static void shutdown();
+  static bool initialised();
+  static const Options& options();
+
+  static void step();            // exactly one frame
+  static void stepFrames(int n);
+  // Runs until quit or the frame limit, then writes screenshot and dump.
+  static int run();
+
+  static int frame();
+  static double timeMs();
+  static constexpr double kFrameMs = 1000.0 / 30.0;
+
+  // Injected input, handled in the next frame's input phase.
+  static void injectTouch(Phase phase, float x, float y, int id = 1);
+  static void injectKey(const std::string& keyName, KeyPhase phase);
+  // Loads a script (format in the README); false with *error on a bad line.
+  static bool loadScript(const std::string& path, std::string* error = nullptr);
+  static bool loadScriptText(const std::string& text, std::string* error = nullptr);
+
+  // Writes a PNG of the last drawn frame (the window's size, or 560x420).
+  static bool screenshot(const std::string& file);
+  // The game's named globals for --dump-state.
+  using GlobalsFn = std::function<std::vector<std::pair<std::string, DumpValue>>()>;
+  static void setGlobalsProvider(GlobalsFn fn);
+  static std::string dumpStateJson();
+  static bool writeDumpState(const std::string& file);
+};
+
+}  // namespace pf

@@ -1,0 +1,80 @@
+// Tile maps in the Tiled editor's JSON format (orthogonal, 32-pixel tiles,
+// tile layers with flip flags, object layers, tilesets with tile properties).
+// A map is one display group with one group per layer, found by name. Only
+// the tiles within the view (and a margin) are drawn. Tiles whose tileset
+// properties say so ("collision": true, or "bodyType": "static") get static
+// physics bodies in the current owner's world.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/display.h"
+
+namespace pf {
+
+struct MapObject {
+  std::string name, type;
+  float x = 0, y = 0, width = 0, height = 0;
+  std::map<std::string, std::string> properties;
+};
+
+class TileMap {
+ public:
+  // Loads "maps/level0.json" etc. from the asset folder. On failure returns
+  // nullptr, prints and sets *error to "FILE: what is wrong".
+  static std::shared_ptr<TileMap> load(const std::string& file, std::string* error = nullptr);
+  // Loads from an absolute or working-directory path (tests, tools).
+  static std::shared_ptr<TileMap> loadPath(const std::string& path, std::string* error = nullptr);
+  ~TileMap();
+
+  const GroupPtr& group() const { return group_; }   // insert into a view; x, y offset the map
+  Group* layer(const std::string& name) const;        // nullptr when the map has none
+  std::vector<std::string> layerNames() const;
+  const std::vector<MapObject>& objects(const std::string& layer) const;
+
+  // ((tx - 0.5) * 32, (ty - 0.5) * 32): tile 1 spans 0..32.
+  static std::pair<float, float> tilesToPixels(float tx, float ty);
+  static std::pair<float, float> pixelsToTiles(float px, float py);
+
+  int widthTiles() const { return w_; }
+  int heightTiles() const { return h_; }
+  float width() const { return float(w_ * tile_); }    // pixels
+  float height() const { return float(h_ * tile_); }
+  int tileSize() const { return tile_; }
+  // Global tile id at (tx, ty), 1-based tiles, 0 for none; and whether the
+  // tile there in any layer makes a wall body.
+  int tileAt(const std::string& layer, int tx, int ty) const;
+  bool isWall(int tx, int ty) const;
+
+  // Camera: bounds limit the map point shown at the centre of the screen;
+  // setting the focus jumps the view to it once; each updateView() moves the
+  // layers by the tracking level's share of the remaining distance, to whole
+  // units (1 jumps, 0.1 trails).
+  void setCameraBounds(float xMin, float xMax, float yMin, float yMax);
+  void setCameraFocus(const ObjectPtr& focus);
+  void setTrackingLevel(float t);
+  float trackingLevel() const { return tracking_; }
+  void updateView();
+  // Where the layers are, in the map group's coordinates (all move together).
+  float viewX() const { return viewX_; }
+  float viewY() const { return viewY_; }
+  // Removes the group from its parent and drops the wall bodies.
+  void destroy();
+  bool destroyed() const { return destroyed_; }
+
+  struct Impl;
+
+ private:
+  TileMap();
+  std::unique_ptr<Impl> impl_;
+  GroupPtr group_;
+  int w_ = 0, h_ = 0, tile_ = 32;
+  float tracking_ = 1, viewX_ = 0, viewY_ = 0;
+  bool destroyed_ = false;
+};
+using TileMapPtr = std::shared_ptr<TileMap>;
+
+}  // namespace pf
