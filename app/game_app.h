@@ -1,0 +1,20 @@
+// GameApp starts the whole game the same way for the executable and for the
+// scenario tests: engine, game state, every scene, then the start-up steps.
+#pragma once
+
+#include <string>
+
+#include "platform/engine.h"
+
+namespace ostrevia {
+
+class GameApp {
+ public:
+  // The executable: parse flags, start, run the loop, shut down.
+  static int main(int argc, char** argv);
+  // Starts engine and game without running the loop (tests step it).
+  static bool start(const pf::Options& opts, std::string* error = nullptr);
+  static void stop();
+};
+
+}  // namespace ostrevia
