@@ -1,0 +1,60 @@
+// Seams between the parts of the engine layer (not part of the game's API).
+#pragma once
+
+#include <SDL.h>
+
+#include <memory>
+#include <string>
+
+#include "platform/core.h"
+
+namespace pf {
+
+// An image in memory. The pixels stay in `surface` (RGBA32) so the SDL
+// texture can be rebuilt for a new renderer after Engine::shutdown/init;
+// `texture` belongs to the renderer of generation `generation`. Use
+// detail::sdlTexture() to get a texture that is valid now.
+struct Texture {
+  SDL_Surface* surface = nullptr;
+  SDL_Texture* texture = nullptr;
+  unsigned generation = 0;
+  int w = 0, h = 0;
+  std::string file;                 // asset-relative name ("tilesets/dungeon.png")
+  std::shared_ptr<Texture> grey;    // grey-scale copy, made on first use
+  Texture() = default;
+  Texture(const Texture&) = delete;
+  Texture& operator=(const Texture&) = delete;
+  ~Texture();
+};
+
+namespace detail {
+
+// Loads an image from the asset folder (System::assetPath). On failure
+// returns nullptr and sets *error to "FILE: reason". Not cached (Display::texture caches).
+std::shared_ptr<Texture> loadTexture(const std::string& assetRelativePath, std::string* error);
+// Loads from a plain path (tests, tools); same error form.
+std::shared_ptr<Texture> loadTexturePath(const std::string& path, const std::string& name,
+                                         std::string* error);
+// Takes ownership of a surface (converted to RGBA32).
+std::shared_ptr<Texture> textureFromSurface(SDL_Surface* surface, std::string name);
+// The SDL texture for the current renderer (made on demand); nullptr without a renderer.
+SDL_Texture* sdlTexture(Texture& t);
+
+// The one renderer (nullptr before Engine::init and after shutdown).
+SDL_Renderer* renderer();
+unsigned rendererGeneration();
+
+// Audio device (audio.cpp): called by Engine::init / Engine::shutdown.
+bool audioInit(bool headless);
+void audioShutdown();
+
+// Kills everything an owner has: timers, tweens, listeners, display objects
+// and its physics world (Physics::destroyWorld).
+void killOwner(OwnerId owner);
+// A fresh owner id (never kAppOwner, never reused within a run).
+OwnerId newOwner();
+// Forgets every owner, timer, tween, listener and object registration (Engine::init).
+void resetCore();
+
+}  // namespace detail
+}  // namespace pf
