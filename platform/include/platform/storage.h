@@ -50,8 +50,10 @@ class System {
   static const std::vector<std::string>& alerts();   // "title|message"
   static void quit();                  // ends the loop after this frame
   static bool quitRequested();
+  static void clearQuit();             // engine start-up: a fresh run has not quit
   // Folder of the generated assets (OSTREVIA_ASSETS, build folder, install folder).
   static const std::string& assetDir();
+  static void setAssetDir(std::string dir);   // --assets DIR ("" goes back to the default)
   static std::string assetPath(const std::string& relative);
 };
 
