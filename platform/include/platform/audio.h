@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/core.h"
+
 namespace pf {
 
 struct SoundData;   // engine-internal
