@@ -1,0 +1,106 @@
+// The exit crystal and the time crystal: spinning sprites on the map taken by
+// a per-frame position test against the hero.
+#include <cstdio>
+
+#include "levels/level_scene.h"
+
+namespace ostrevia {
+
+pf::SpritePtr LevelScene::crearCristal(Tile t, const std::vector<int>& frames, const char* title) {
+  auto sheet = pf::Display::newImageSheet("charas/Crystal.png", {32, 64, 96});
+  pf::Sequence girando;
+  girando.name = "girando";
+  girando.frames = frames;
+  girando.time = 700;
+  girando.loopCount = pf::kForever;
+  auto c = pf::Display::newSprite(sheet, {girando});
+  auto [px, py] = pf::TileMap::tilesToPixels(t.x, t.y);
+  c->x = px;
+  c->y = py;
+  c->title = title;
+  if (pf::Group* g = mapa_ ? mapa_->layer(cfg_.crystalStyle.layer) : nullptr) g->insert(c);
+  c->setSequence("girando");
+  c->play();
+  c->isVisible = true;
+  return c;
+}
+
+void LevelScene::registrarCrystal() {
+  if (cfg_.crystalFromStart) {
+    crystalListener_ = pf::Runtime::onFrame([this](const pf::FrameEvent&) { CrystalCollision(); });
+  }
+  if (CrystalTime_) {
+    crystalTimeListener_ = pf::Runtime::onFrame([this](const pf::FrameEvent&) { CrystalTimeCollision(); });
+  }
+}
+
+void LevelScene::mostrarCrystal() {
+  Crystal_->isVisible = true;
+  crystalListener_ = pf::Runtime::onFrame([this](const pf::FrameEvent&) { CrystalCollision(); });
+}
+
+bool LevelScene::enCristal(const pf::SpritePtr& c) const {
+  if (finNivel_ || !c) return false;
+  const float hx = rig_.heroe->x, hy = rig_.heroe->y;
+  return c->x - 16 <= hx && hx <= c->x + 16 && c->y - cfg_.crystalStyle.boxAbove <= hy &&
+         hy <= c->y + cfg_.crystalStyle.boxBelow;
+}
+
+void LevelScene::CrystalCollision() {
+  if (!enCristal(Crystal_)) return;
+  if (cfg_.crystalStyle.needsWeaponHidden && (rig_.PJArma->isVisible || !Crystal_->isVisible)) return;
+  crystalListener_.remove();
+  Crystal_->isVisible = false;
+  play("audio/SE/Up3.mp3");
+  if (!cfg_.crystalStyle.leftOnLayer && Crystal_->parent()) Crystal_->parent()->remove(Crystal_);
+  bonusReloj(segundosCrystal_, false);
+  textoBonus(segundosCrystal_, false);
+  countDownTimer_.pause();   // the clock stops for the rest of the room
+  finNivel_ = true;
+  siguienteEscena(cfg_.siguiente);
+}
+
+void LevelScene::CrystalTimeCollision() {
+  if (!enCristal(CrystalTime_)) return;
+  textoBonus(segundosCrystalTime_, true);
+  CrystalTime_->isVisible = false;
+  play("audio/SE/Powerup.mp3");
+  if (CrystalTime_->parent()) CrystalTime_->parent()->remove(CrystalTime_);
+  bonusReloj(segundosCrystalTime_, false);
+  crystalTimeListener_.remove();
+}
+
+void LevelScene::textoBonus(int segundos, bool esTiempo) {
+  const Valores& v = game.valores;
+  pf::TextOptions o;
+  o.font = pf::Font::System;
+  o.y = reloj_.relojTexto->y;
+  pf::Color color{v.clockR1, v.clockG1, v.clockB1};
+  if (game.mode == "normal") {
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "+%02ds", segundos);
+    o.text = buf;
+    o.x = reloj_.relojTexto->x + 87;
+    o.fontSize = static_cast<float>(v.clockLetra);
+  } else if (game.mode == "easy" && esTiempo) {
+    o.text = "50 points";
+    o.x = reloj_.relojTexto->x + 40;
+    o.fontSize = static_cast<float>(v.clockLetra - 5);
+    color = {205.0f / 255.0f, 0.2f, 0.2f};
+  } else {
+    return;
+  }
+  // Made above the view; it dies with the room at the latest.
+  auto t = pf::Display::newText(o);
+  t->x = o.x;
+  t->y = o.y;
+  t->title = "textoBonus";
+  t->setFillColor(color);
+  pf::TweenTo fade;
+  fade.alpha = 0;
+  fade.time = 1500;
+  fade.onComplete = [t] { t->removeSelf(); };
+  pf::Tweens::to(t, fade);
+}
+
+}  // namespace ostrevia

@@ -1,0 +1,275 @@
+// The level scene's load-time set-up, its build order, its view and its
+// teardown. The controls, clock, crystals and death are in the files
+// level_controls.cpp, level_clock.cpp, level_crystals.cpp, level_death.cpp.
+#include "levels/level_scene.h"
+
+#include "languages/texts.h"
+
+namespace ostrevia {
+
+LevelScene::LevelScene(Game& g, RoomConfig config) : game(g), cfg_(std::move(config)) {
+  // Module top: a paused world without gravity; the clock only in the first
+  // room of a stage.
+  pf::OwnerScope scope(ownerId());
+  pf::Physics::start();
+  pf::Physics::pause();
+  pf::Physics::setGravity(0, 0);
+  finNivel_ = false;
+  segundosCrystal_ = 10;
+  segundosCrystalTime_ = 60;
+  if (cfg_.startsStage) {
+    inicializarTiempo(game.secondsIni, game.secondsLeft, "lvl", game.mode);
+  }
+}
+
+LevelScene::~LevelScene() = default;
+
+void LevelScene::show(pf::ScenePhase phase) {
+  if (phase != pf::ScenePhase::Will) return;
+  crearTextoNivel();   // 1
+  cargarMapa();        // 2
+  heroName_ = game.PJ; // 3
+  if (cfg_.blackBackground) pf::Display::setBackground(0, 0, 0);
+  crearGrupos();       // 4
+  crearReloj();        // 5
+  crearFlechas();      // 6
+  crearBotones();      // 7 - 12
+  crearHUD();          // 13 - 15
+  crearHUDEnemigo();   // 16
+  crearHeroe();        // 17
+  Crystal_ = crearCristal(cfg_.crystal, {50, 49, 50, 51}, "Crystal");   // 18
+  if (!cfg_.crystalFromStart) Crystal_->isVisible = false;
+  if (cfg_.crystalTime) CrystalTime_ = crearCristal(*cfg_.crystalTime, {53, 52, 53, 54}, "CrystalTime");
+  crearObjetosSala();
+  if (cfg_.startsStage) {   // 19
+    pf::Audio::stop(1);
+    pf::Sound music = pf::Audio::loadStream(cfg_.musica);
+    pf::PlayOptions o;
+    o.channel = 1;
+    o.loops = pf::kForever;
+    game.backgroundMusicChannel = pf::Audio::play(music, o);
+  }
+  cargarSonidos();     // 20
+  registrarFlechas();  // 21
+  movimientoListener_ = pf::Runtime::onFrame([this](const pf::FrameEvent&) { movimientoFrame(); });   // 22
+  touchListener_ = pf::Runtime::onTouch([this](const pf::TouchEvent& e) { return touchGeneral(e); });   // 23
+  refrescarHUDHeroe();  // 24
+  menu_.botonMenu->onTouch([this](const pf::TouchEvent&) {   // 25: Restart
+    if (game.HP > 0 && !finNivel_) pjMuere();
+    return false;
+  });
+  registrarCrystal();   // 26
+  registrarSala();
+  if (cfg_.botonAccionShown) {
+    botonAccion_->onTouch([this](const pf::TouchEvent& e) { return accion(e); });
+  }
+  registrarContinue();  // 27
+  insertarEnVista();    // 29
+  configurarCamara();   // 30
+  pf::Physics::resume();   // 31
+  built_ = true;
+}
+
+void LevelScene::crearTextoNivel() {
+  const Valores& v = game.valores;
+  nombreNivel_ = cfg_.nombreNivel;
+  pf::TextOptions o;
+  o.text = nombreNivel_;
+  o.x = v.levelTextX;
+  o.y = v.levelTextY;
+  o.font = pf::Font::SystemBold;
+  o.fontSize = static_cast<float>(v.levelTamano);
+  textoNivel_ = pf::Display::newText(o);
+  textoNivel_->x = v.levelTextX;
+  textoNivel_->y = v.levelTextY;
+  textoNivel_->setFillColor(v.levelR, v.levelG, v.levelB);
+  textoNivel_->title = "textoNivel";
+  if (game.idioma == "es" && !cfg_.tituloEs.empty()) textoNivel_->setText(cfg_.tituloEs);
+  pf::print("level = \t" + nombreNivel_);
+}
+
+void LevelScene::cargarMapa() {
+  std::string error;
+  mapa_ = pf::TileMap::load(cfg_.mapFile, &error);
+  if (!mapa_) {
+    pf::print(cfg_.nombreNivel + ": cannot load its map: " + error);
+    return;
+  }
+  mapa_->setTrackingLevel(1);
+  if (cfg_.mapX) mapa_->group()->x = *cfg_.mapX;
+  if (cfg_.mapY) mapa_->group()->y = *cfg_.mapY;
+  rig_.mapa = mapa_;
+}
+
+void LevelScene::crearGrupos() {
+  gui_ = pf::Display::newGroup();
+  guiBack_ = pf::Display::newGroup(gui_.get());
+  guiFront_ = pf::Display::newGroup(gui_.get());
+  gui_->isVisible = false;
+  if (mapa_) guiBack_->insert(mapa_->group());
+}
+
+void LevelScene::crearHUDEnemigo() {
+  const Valores& v = game.valores;
+  caraEnemigo_ = pf::Display::newImageRect(cfg_.caraEnemigo, v.caraEnemigoAncho, v.caraEnemigoAlto);
+  caraEnemigo_->x = v.caraEnemigoX;
+  caraEnemigo_->y = v.caraEnemigoY;
+  caraEnemigo_->title = "caraEnemigo";
+  pf::TextOptions o;
+  o.text = v.textoEnemigoHP;
+  o.x = v.textoEnemigoHPX;
+  o.y = v.textoEnemigoHPY;
+  o.font = pf::Font::SystemBold;
+  o.fontSize = static_cast<float>(v.letraTamano);
+  textoEnemigo_ = pf::Display::newText(o);
+  textoEnemigo_->x = o.x;
+  textoEnemigo_->y = o.y;
+  textoEnemigo_->setFillColor(0.2f, 0.81f, 0.2f);
+  textoEnemigo_->title = "textoEnemigo";
+  fondoEnemigo_ = pf::Display::newImageRect(v.fondoEnemigoImagen, v.fondoEnemigoAncho, v.fondoEnemigoAlto);
+  fondoEnemigo_->x = v.fondoEnemigoX;
+  fondoEnemigo_->y = v.fondoEnemigoY;
+  fondoEnemigo_->title = "fondoEnemigo";
+  caraEnemigo_->isVisible = false;
+  textoEnemigo_->isVisible = false;
+  fondoEnemigo_->isVisible = false;
+}
+
+void LevelScene::crearHeroe() {
+  rig_.PJEnergyBall.clear();
+  speed_ = game.Speed;
+  rig_.inicioX = cfg_.start.x;
+  rig_.inicioY = cfg_.start.y;
+  rig_.indiceBola = 1;
+  rig_.mapa = mapa_;
+  inicializarPJ(game, rig_);
+}
+
+void LevelScene::cargarSonidos() {
+  std::vector<std::string> files{"audio/SE/Up3.mp3"};
+  if (cfg_.crystalTime) files.push_back("audio/SE/Powerup.mp3");
+  for (const auto& f : cfg_.sonidos) files.push_back(f);
+  files.push_back("audio/SE/" + heroName_ + "_Cry.mp3");
+  for (const auto& f : files) sonidos_[f] = pf::Audio::loadSound(f);
+  cargarSonidosSala();
+}
+
+void LevelScene::play(const std::string& file) {
+  auto it = sonidos_.find(file);
+  pf::Audio::play(it != sonidos_.end() ? it->second : pf::Audio::loadSound(file));
+}
+
+std::vector<pf::ObjectPtr> LevelScene::objetosDeVista() {
+  std::vector<pf::ObjectPtr> list;
+  if (mapa_) list.push_back(mapa_->group());
+  if (cfg_.botonAccionShown) list.push_back(botonAccion_);
+  for (auto& f : flechas_.main) list.push_back(f);
+  for (Diag d : {Diag::AbajoDer, Diag::AbajoIzq, Diag::ArribaDer, Diag::ArribaIzq})
+    list.push_back(flechas_.diagonal[static_cast<int>(d)]);
+  list.insert(list.end(), {botonInvisible_, menu_.botonMenu, menu_.textoMenu, hud_.fondoHeroe,
+                           reloj_.fondoReloj, hud_.caraHeroe, hud_.textoHPHeroe, hud_.textoMPHeroe,
+                           prompt_.continueScreen, prompt_.continueSiButton, prompt_.continueNoButton,
+                           prompt_.continueText, prompt_.continueSiText, prompt_.continueNoText});
+  return list;
+}
+
+void LevelScene::insertarEnVista() {
+  for (auto& obj : objetosDeVista())
+    if (obj) view().insert(obj);
+  insertarEnVistaSala();
+  // The title and the clock text are drawn above the view.
+  if (textoNivel_) pf::Display::stage().insert(textoNivel_);
+  if (reloj_.relojTexto) pf::Display::stage().insert(reloj_.relojTexto);
+}
+
+void LevelScene::configurarCamara() {
+  if (!cfg_.camera || !mapa_) return;
+  const CameraMargins& m = *cfg_.camera;
+  const float W = pf::Display::contentWidth, H = pf::Display::contentHeight;
+  const float ox = pf::Display::screenOriginX();
+  float xMin = (W - ox) * 0.5f + m.A;
+  float xMax = mapa_->width() - (W - ox) * 0.5f + m.B;
+  float yMin = H * 0.5f + m.C;
+  float yMax = mapa_->height() - H * 0.5f + m.D;
+  mapa_->setCameraBounds(xMin, xMax, yMin, yMax);
+  mapa_->setCameraFocus(rig_.heroe);
+  mapa_->setTrackingLevel(0.1f);
+}
+
+pf::Listener& LevelScene::escucharFrame(std::function<void()> fn) {
+  roomListeners_.push_back(pf::Runtime::onFrame([f = std::move(fn)](const pf::FrameEvent&) { f(); }));
+  return roomListeners_.back();
+}
+
+void LevelScene::ponerEnCapa(const std::string& layer, const pf::ObjectPtr& obj) {
+  if (pf::Group* g = mapa_ ? mapa_->layer(layer) : nullptr) {
+    g->insert(obj);
+  } else {
+    pf::print(cfg_.nombreNivel + ": " + cfg_.mapFile + " has no layer \"" + layer + "\"");
+  }
+  roomSprites_.emplace_back(layer, obj);
+}
+
+void LevelScene::siguienteEscena(const std::string& name) {
+  // The timer holds this room: its teardown can only ever be this room's.
+  timerEliminar_ = pf::Timers::after(0, [this] { eliminarTodo(); });
+  pf::SceneManager::gotoScene(name, pf::Effect::Fade, 800);
+}
+
+void LevelScene::eliminarTodo() {
+  if (tornDown_) return;
+  tornDown_ = true;
+  // 1. timers
+  for (pf::Timer* t : {&countDownTimer_, &timerDesaparece_, &timerAtaque_, &timerEnfriamientoAtaque_,
+                       &timerSkill_, &timerEnfriamientoSkill_, &timerContinue_, &timerRespuesta_})
+    t->cancel();
+  quitarTimersSala();
+  // 2. texts drawn above the view
+  if (reloj_.relojTexto) reloj_.relojTexto->removeSelf();
+  if (textoNivel_) textoNivel_->removeSelf();
+  // 3. touch handlers
+  for (auto& f : flechas_.main)
+    if (f) f->removeTouch();
+  for (Diag d : {Diag::AbajoDer, Diag::AbajoIzq, Diag::ArribaDer, Diag::ArribaIzq})
+    if (auto& f = flechas_.diagonal[static_cast<int>(d)]) f->removeTouch();
+  for (pf::Object* o : {static_cast<pf::Object*>(menu_.botonMenu.get()),
+                        static_cast<pf::Object*>(prompt_.continueSiButton.get()),
+                        static_cast<pf::Object*>(prompt_.continueNoButton.get()),
+                        static_cast<pf::Object*>(botonAccion_.get())})
+    if (o) o->removeTouch();
+  quitarHandlersSala();
+  // 4. listeners
+  movimientoListener_.remove();
+  touchListener_.remove();
+  crystalListener_.remove();
+  crystalTimeListener_.remove();
+  for (auto& l : roomListeners_) l.remove();
+  quitarListenersSala();
+  // 5. sprites out of the map's layers
+  auto takeOut = [this](const char* layer, const pf::ObjectPtr& obj) {
+    if (!obj || !mapa_) return;
+    if (pf::Group* g = mapa_->layer(layer)) g->remove(obj);
+  };
+  takeOut("objetos", rig_.heroe);
+  takeOut("objetos", rig_.PJArma);
+  for (int i = 1; i <= rig_.indiceBola; ++i) {
+    auto it = rig_.PJEnergyBall.find(i);
+    if (it != rig_.PJEnergyBall.end() && it->second && it->second->isVisible)
+      takeOut("objetosSuperioresHeroe", it->second);
+  }
+  if (Crystal_ && Crystal_->isVisible) takeOut(cfg_.crystalStyle.layer.c_str(), Crystal_);
+  if (CrystalTime_ && CrystalTime_->isVisible) takeOut(cfg_.crystalStyle.layer.c_str(), CrystalTime_);
+  for (auto& [layer, obj] : roomSprites_)
+    if (obj && obj->isVisible) takeOut(layer.c_str(), obj);
+  quitarSpritesSala();
+  // 6. the map
+  if (mapa_) mapa_->destroy();
+  // 7. the view
+  for (auto& obj : objetosDeVista())
+    if (obj) obj->removeSelf();
+  quitarDeVistaSala();
+  // 8. the scene itself; nothing of this room may be touched after this line.
+  pf::SceneManager::removeScene(nombreNivel_);
+}
+
+}  // namespace ostrevia
