@@ -69,12 +69,4 @@ int saveFileBoss(const std::string& name, std::optional<int> value);   // unset 
 // Cloud-save hook called by the save points; does nothing.
 void SaveDatosNube(Game& game);
 
-// --- shared by the loaders (also used by stats.cpp) ---
-// Lines of "files/NAME", or nullopt when the file is missing.
-std::optional<std::string> lastLineOf(const std::string& fileName, bool* empty = nullptr);
-// Writes "files/NAME" atomically; prints "file not found  " + reason on failure.
-bool writeSave(const std::string& fileName, const std::string& value);
-// Parses a whole decimal integer (optional sign, surrounding blanks ignored).
-std::optional<int> parseInt(const std::string& text);
-
 }  // namespace ostrevia
