@@ -58,8 +58,12 @@ bool writeSave(const std::string& name, const std::string& value) {
 }
 
 void reportInvalid(const std::string& name, const std::string& content, const std::string& used) {
-  std::string shown = content.empty() ? "vacio" : "\"" + content.substr(0, 24) + "\"";
-  if (content.size() > 24) shown += "...";
+  std::string shown = "vacio";
+  if (!content.empty()) {
+    shown = "\"";
+    shown.append(content, 0, 24);
+    shown += content.size() > 24 ? "...\"" : "\"";
+  }
   pf::print(" FICHERO NO VALIDO - " + name + " contiene " + shown + "; usamos " + used);
 }
 
