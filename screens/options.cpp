@@ -9,6 +9,7 @@
 #include "screens/menu_furniture.h"
 #include "screens/scenes.h"
 #include "screens/settings_rules.h"
+#include "shell/save_file.h"
 #include "shell/save_store.h"
 
 namespace ostrevia {
