@@ -33,8 +33,12 @@ bool tooLarge(const std::string& relative) {
 std::optional<std::string> readOrCreate(const std::string& name, const std::string& defaultText,
                                         const std::string& missingLine, bool blankAfter) {
   const std::string relative = "files/" + name;
-  if (tooLarge(relative)) return std::string();
+  if (tooLarge(relative)) return std::string(kTooLarge);
   auto lines = pf::Storage::readLines(relative, kMaxSaveBytes);
+  if (!lines && pf::Storage::exists(relative)) {
+    // There but unreadable (a folder, no permission): keep it, use the default.
+    return std::string();
+  }
   if (!lines) {
     pf::print(missingLine);
     if (blankAfter) pf::print("");
@@ -59,6 +63,10 @@ bool writeSave(const std::string& name, const std::string& value) {
 
 void reportInvalid(const std::string& name, const std::string& content, const std::string& used) {
   std::string shown = "vacio";
+  if (content == kTooLarge) {
+    pf::print(" FICHERO NO VALIDO - " + name + " es demasiado grande; usamos " + used);
+    return;
+  }
   if (!content.empty()) {
     shown = "\"";
     shown.append(content, 0, 24);

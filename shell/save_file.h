@@ -10,11 +10,13 @@ namespace ostrevia {
 
 // A save file holds a few bytes; anything larger is not ours.
 inline constexpr std::size_t kMaxSaveBytes = 4096;
+// What readOrCreate returns for a file over that size (never a valid value).
+inline constexpr const char* kTooLarge = "<too large>";
 
 // Reads "files/NAME". When it is missing, prints `missingLine` (and an empty
 // line after it when blankAfter), creates it holding `defaultText` and
 // returns nullopt. Otherwise returns its last non-blank line, trimmed; an
-// empty or oversized file returns a text that no value parses from ("").
+// empty file returns "", an oversized one kTooLarge; neither parses as a value.
 // Reading never follows the name out of "files/".
 std::optional<std::string> readOrCreate(const std::string& name, const std::string& defaultText,
                                         const std::string& missingLine, bool blankAfter = true);

@@ -1,0 +1,85 @@
+// Text tables and the language lookup.
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "languages/texts.h"
+#include "shell/game.h"
+
+namespace ostrevia {
+namespace {
+
+int lineCount(const std::string& s) {
+  return 1 + static_cast<int>(std::count(s.begin(), s.end(), '\n'));
+}
+
+TEST(Texts, IdiomaControlPicksOnlyExactCodes) {
+  const std::pair<const char*, const Texts*> cases[] = {
+      {"en", &textsEn()}, {"", &textsEn()},   {"ES", &textsEn()},
+      {"es", &textsEs()}, {"fr", &textsFr()}, {"de", &textsEn()}};
+  for (const auto& [code, table] : cases) EXPECT_EQ(&idiomaControl(code), table) << code;
+  Game g;   // the default setting is English
+  EXPECT_EQ(&idiomaControl(g), &textsEn());
+  g.idioma = "es";
+  EXPECT_EQ(idiomaControl(g).continueSiText, "SI");
+  EXPECT_EQ(&idiomaControl(g), &idiomaControl(g));   // the same table, not a copy
+}
+
+TEST(Texts, EveryKeyIsInEveryLanguageWithListsOfTheSameLength) {
+  std::map<std::string, std::string> en;
+  std::map<std::string, std::size_t> enLists;
+  forEachText(
+      textsEn(), [&](const std::string& k, const std::string& v) { en[k] = v; },
+      [&](const std::string& k, const std::vector<std::string>& l) { enLists[k] = l.size(); });
+  EXPECT_EQ(enLists.at("victoryText"), 25u);
+  EXPECT_EQ(enLists.at("introText"), 20u);
+  EXPECT_EQ(enLists.at("clase"), 6u);
+  for (const Texts* t : {&textsEs(), &textsFr()}) {
+    int translated = 0;
+    forEachText(
+        *t,
+        [&](const std::string& k, const std::string& v) {
+          EXPECT_FALSE(v.empty()) << k;
+          if (v != en.at(k)) ++translated;
+        },
+        [&](const std::string& k, const std::vector<std::string>& l) {
+          EXPECT_EQ(l.size(), enLists.at(k)) << k;
+          for (const auto& s : l) EXPECT_FALSE(s.empty()) << k;
+        });
+    EXPECT_GE(translated, static_cast<int>(en.size()) - 3);   // title, "Menu", "NO" may stay
+    EXPECT_EQ(t->menuTittle, "World of Ostrevia");
+  }
+}
+
+TEST(Texts, LongTextsFollowTheirForm) {
+  for (const Texts* t : {&textsEn(), &textsEs(), &textsFr()}) {
+    EXPECT_EQ(lineCount(t->info), 8);   // seven lines, each ending in a line break
+    EXPECT_EQ(lineCount(t->creditosRolesText), 16);
+    EXPECT_EQ(lineCount(t->creditosPersonasText), 16);
+    // Each role stands level with its people.
+    std::vector<bool> rolesBlank, peopleBlank;
+    std::string line;
+    for (auto* pair : {&t->creditosRolesText, &t->creditosPersonasText}) {
+      std::vector<bool>& out = pair == &t->creditosRolesText ? rolesBlank : peopleBlank;
+      std::stringstream ss(*pair);
+      while (std::getline(ss, line)) out.push_back(line.empty());
+    }
+    rolesBlank[0] = true;   // the heading stands where the people column is blank
+    EXPECT_EQ(rolesBlank, peopleBlank);
+    const int introLines[20] = {3, 2, 2, 1, 2, 2, 1, 2, 2, 2, 2, 1, 1, 1, 1, 7, 3, 3, 1, 3};
+    for (int i = 0; i < 20; ++i) EXPECT_EQ(lineCount(t->introText[i]), introLines[i]) << i + 1;
+    EXPECT_NE(item(t->introText, 12).find("1492"), std::string::npos);
+    EXPECT_NE(item(t->introText, 13).find("1945"), std::string::npos);
+    EXPECT_NE(item(t->introText, 14).find("476"), std::string::npos);
+    EXPECT_NE(item(t->introText, 15).find("1095"), std::string::npos);
+  }
+  EXPECT_EQ(item(textsEn().victoryText, 24), "Boss");
+  EXPECT_EQ(item(textsEn().victoryText, 26), "");
+  EXPECT_EQ(item(textsEn().victoryText, 0), "");
+  EXPECT_EQ(textsEn().HeroText, "Hero:    ");
+  EXPECT_EQ(item(textsEn().GrenSkill, 2),
+            "Ability: Green Arrow - Pow based damage. \n\t\t\t\t\tPassive: +15 Pow, +0.5 Arrow Speed");
+}
+
+}  // namespace
+}  // namespace ostrevia
