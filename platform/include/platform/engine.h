@@ -36,6 +36,7 @@ struct Options {
   std::string script;            // --script FILE
   std::string assetDir;          // --assets DIR (else OSTREVIA_ASSETS, build, install)
   int windowWidth = 1120, windowHeight = 840;
+  bool windowGiven = false;      // --window WxH (headless: the offscreen size, else 560x420)
   // Parses argv; on a bad flag returns nullopt and sets *error.
   static std::optional<Options> parse(int argc, char** argv, std::string* error);
 };

@@ -1,0 +1,357 @@
+// The frame loop: init and shutdown, one frame in its fixed order, pacing, injection.
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <fstream>
+#include <sstream>
+#include <vector>
+
+#include "engine_internal.h"
+#include "internal.h"
+#include "platform/engine.h"
+#include "platform/physics.h"
+#include "platform/scene.h"
+#include "platform/storage.h"
+
+namespace pf {
+
+namespace {
+struct Injected {
+  bool key = false;
+  Phase phase = Phase::Began;
+  float x = 0, y = 0;
+  int id = 1;
+  std::string keyName;
+  KeyPhase keyPhase = KeyPhase::Down;
+};
+
+struct EngineState {
+  bool initialised = false;
+  bool sdlUp = false;
+  Options opts;
+  int frame = 0;
+  double timeMs = 0;
+  SDL_Window* window = nullptr;
+  std::vector<Injected> injected, handling;   // swapped each frame: no allocation
+  std::map<SDL_FingerID, int> fingers;        // SDL finger -> our id
+  bool mouseDown = false;
+  Engine::GlobalsFn globals;
+};
+EngineState& E() {
+  static auto* e = new EngineState;   // never destroyed: safe at exit
+  return *e;
+}
+
+// Window pixels to content units.
+void toContent(float wx, float wy, float& cx, float& cy) {
+  auto& e = E();
+  float sx = 1, sy = 1;
+  if (e.window) {
+    int ww = 1, wh = 1;
+    SDL_GetWindowSize(e.window, &ww, &wh);
+    sx = float(detail::targetWidth()) / std::max(1, ww);
+    sy = float(detail::targetHeight()) / std::max(1, wh);
+  }
+  cx = (wx * sx - detail::contentOffsetX()) / detail::contentScale();
+  cy = (wy * sy - detail::contentOffsetY()) / detail::contentScale();
+}
+
+std::string keyNameOf(SDL_Keycode k) {
+  if (k == SDLK_ESCAPE || k == SDLK_AC_BACK) return "back";
+  if (k == SDLK_MENU || k == SDLK_APPLICATION) return "menu";
+  std::string n = SDL_GetKeyName(k);
+  for (auto& c : n) c = char(std::tolower(static_cast<unsigned char>(c)));
+  return n;
+}
+
+int fingerId(SDL_FingerID f, bool down) {
+  auto& m = E().fingers;
+  if (auto it = m.find(f); it != m.end()) return it->second;
+  if (!down) return -1;
+  int id = 1;   // lowest free id
+  for (bool used = true; used; ++id) {
+    used = false;
+    for (auto& [k, v] : m) used = used || v == id;
+    if (!used) break;
+  }
+  m[f] = id;
+  return id;
+}
+
+void windowEvents() {
+  SDL_Event ev;
+  while (SDL_PollEvent(&ev)) {
+    float cx = 0, cy = 0;
+    switch (ev.type) {
+      case SDL_QUIT: System::quit(); break;
+      case SDL_MOUSEBUTTONDOWN:
+        if (ev.button.which == SDL_TOUCH_MOUSEID || ev.button.button != SDL_BUTTON_LEFT) break;
+        E().mouseDown = true;
+        toContent(float(ev.button.x), float(ev.button.y), cx, cy);
+        detail::routeTouch(Phase::Began, cx, cy, 1);
+        break;
+      case SDL_MOUSEMOTION:
+        if (ev.motion.which == SDL_TOUCH_MOUSEID || !E().mouseDown) break;
+        toContent(float(ev.motion.x), float(ev.motion.y), cx, cy);
+        detail::routeTouch(Phase::Moved, cx, cy, 1);
+        break;
+      case SDL_MOUSEBUTTONUP:
+        if (ev.button.which == SDL_TOUCH_MOUSEID || ev.button.button != SDL_BUTTON_LEFT ||
+            !E().mouseDown)
+          break;
+        E().mouseDown = false;
+        toContent(float(ev.button.x), float(ev.button.y), cx, cy);
+        detail::routeTouch(Phase::Ended, cx, cy, 1);
+        break;
+      case SDL_FINGERDOWN:
+      case SDL_FINGERMOTION:
+      case SDL_FINGERUP: {
+        int ww = detail::targetWidth(), wh = detail::targetHeight();
+        if (E().window) SDL_GetWindowSize(E().window, &ww, &wh);
+        toContent(ev.tfinger.x * ww, ev.tfinger.y * wh, cx, cy);
+        int id = fingerId(ev.tfinger.fingerId, ev.type == SDL_FINGERDOWN);
+        if (id < 0) break;
+        Phase p = ev.type == SDL_FINGERDOWN ? Phase::Began
+                  : ev.type == SDL_FINGERUP ? Phase::Ended
+                                            : Phase::Moved;
+        if (ev.type == SDL_FINGERUP) E().fingers.erase(ev.tfinger.fingerId);
+        detail::routeTouch(p, cx, cy, id);
+        break;
+      }
+      case SDL_KEYDOWN:
+      case SDL_KEYUP:
+        if (ev.key.repeat) break;
+        detail::runKeyListeners(
+            {keyNameOf(ev.key.keysym.sym), ev.type == SDL_KEYDOWN ? KeyPhase::Down : KeyPhase::Up});
+        break;
+      default: break;
+    }
+  }
+}
+
+void inputPhase() {
+  auto& e = E();
+  if (e.sdlUp && !e.opts.headless) windowEvents();
+  else if (e.sdlUp) SDL_PumpEvents();
+  detail::playScript(e.frame);
+  e.handling.clear();
+  e.handling.swap(e.injected);   // touches injected by handlers wait for the next frame
+  for (auto& in : e.handling) {
+    if (in.key) detail::runKeyListeners({in.keyName, in.keyPhase});
+    else detail::routeTouch(in.phase, in.x, in.y, in.id);
+  }
+  e.handling.clear();
+}
+
+void maybeScreenshotEvery() {
+  auto& o = E().opts;
+  if (o.screenshotEvery <= 0 || E().frame % o.screenshotEvery != 0) return;
+  std::error_code ec;
+  std::filesystem::create_directories(o.screenshotDir, ec);
+  char name[32];
+  std::snprintf(name, sizeof name, "/frame_%05d.png", E().frame);
+  Engine::screenshot(o.screenshotDir + name);
+}
+}  // namespace
+
+namespace detail {
+double nowMs() { return E().timeMs; }
+int frameNo() { return E().frame; }
+void setClock(int frame, double ms) {
+  E().frame = frame;
+  E().timeMs = ms;
+}
+}  // namespace detail
+
+bool Engine::init(const Options& opts, std::string* error) {
+  auto& e = E();
+  if (e.initialised) shutdown();
+  auto fail = [&](const std::string& why) {
+    if (error) *error = why;
+    print(why);
+    shutdown();
+    return false;
+  };
+  e.opts = opts;
+  e.frame = 0;
+  e.timeMs = 0;
+  e.injected.clear();
+  e.fingers.clear();
+  e.mouseDown = false;
+  clearConsole();
+  System::clearQuit();
+  System::setAssetDir(opts.assetDir);
+  if (!opts.saveDir.empty()) Storage::setDocumentsDir(opts.saveDir);
+  if (opts.seed) Random::seed(*opts.seed);
+  detail::resetScenes(false);
+  detail::resetCore();
+  detail::clearScript();
+
+  if (opts.headless) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+  }
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0)
+    return fail(std::string("SDL could not start: ") + SDL_GetError());
+  e.sdlUp = true;
+  IMG_Init(IMG_INIT_PNG);
+  int w = 560, h = 420;
+  if (opts.headless) {
+    if (opts.windowGiven) {
+      w = opts.windowWidth;
+      h = opts.windowHeight;
+    }
+  } else {
+    w = opts.windowWidth;
+    h = opts.windowHeight;
+    e.window = SDL_CreateWindow("Ostrevia", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+                                SDL_WINDOW_SHOWN | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!e.window)
+      return fail(std::string("no window (is there a display? try --headless): ") + SDL_GetError());
+  }
+  std::string err;
+  if (!detail::rendererInit(w, h, opts.headless, e.window, &err)) return fail(err);
+  if (!detail::audioInit(opts.headless)) print("audio: no sound device, running silent");
+  e.initialised = true;
+  if (!opts.script.empty() && !loadScript(opts.script, &err)) return fail(err);
+  return true;
+}
+
+void Engine::shutdown() {
+  auto& e = E();
+  detail::resetScenes(true);
+  detail::resetCore();
+  detail::clearScript();
+  detail::clearTextureCache();
+  detail::textShutdown();
+  detail::rendererShutdown();
+  if (e.initialised) detail::audioShutdown();
+  if (e.window) SDL_DestroyWindow(e.window);
+  e.window = nullptr;
+  if (e.sdlUp) {
+    IMG_Quit();
+    SDL_Quit();
+  }
+  e.sdlUp = false;
+  e.initialised = false;
+  e.globals = nullptr;
+  e.injected.clear();
+  e.fingers.clear();
+}
+
+bool Engine::initialised() { return E().initialised; }
+const Options& Engine::options() { return E().opts; }
+int Engine::frame() { return E().frame; }
+double Engine::timeMs() { return E().timeMs; }
+
+void Engine::step() {
+  auto& e = E();
+  ++e.frame;
+  e.timeMs = e.frame * kFrameMs;
+  inputPhase();                                   // 1
+  detail::runTimers(e.timeMs);                    // 2
+  detail::runTweens(e.timeMs);
+  detail::runFrameListeners({e.frame, e.timeMs});  // 3
+  Physics::step();                                // 4
+  SceneManager::update(kFrameMs);                 // 5
+  detail::animateSprites(kFrameMs);               // 6
+  if (e.opts.draw && e.initialised) {
+    detail::drawFrame();
+    maybeScreenshotEvery();
+  }
+}
+
+void Engine::stepFrames(int n) {
+  for (int i = 0; i < n && !System::quitRequested(); ++i) step();
+}
+
+int Engine::run() {
+  auto& e = E();
+  auto limitReached = [&] { return e.opts.frames >= 0 && e.frame >= e.opts.frames; };
+  if (e.opts.headless) {
+    while (!System::quitRequested() && !limitReached()) step();
+  } else {
+    const double freq = double(SDL_GetPerformanceFrequency());
+    const Uint64 t0 = SDL_GetPerformanceCounter();
+    int done = 0;   // frames run since t0
+    while (!System::quitRequested() && !limitReached()) {
+      double elapsed = (SDL_GetPerformanceCounter() - t0) * 1000.0 / freq;
+      int due = int(elapsed / kFrameMs) + 1 - done;
+      if (due > 4) {   // fell far behind (a stall): drop the backlog rather than rush
+        done += due - 1;
+        due = 1;
+      }
+      bool draw = e.opts.draw;
+      for (int i = 0; i < due && !System::quitRequested() && !limitReached(); ++i) {
+        e.opts.draw = draw && i == due - 1;   // catch-up frames skip drawing
+        step();
+        ++done;
+      }
+      e.opts.draw = draw;
+      double next = done * kFrameMs - (SDL_GetPerformanceCounter() - t0) * 1000.0 / freq;
+      if (next > 1) SDL_Delay(Uint32(next));
+    }
+  }
+  int rc = 0;
+  if (!e.opts.screenshot.empty() && !screenshot(e.opts.screenshot)) rc = 1;
+  if (!e.opts.dumpState.empty() && !writeDumpState(e.opts.dumpState)) rc = 1;
+  return rc;
+}
+
+void Engine::injectTouch(Phase phase, float x, float y, int id) {
+  Injected in;
+  in.phase = phase;
+  in.x = x;
+  in.y = y;
+  in.id = id;
+  E().injected.push_back(in);
+}
+
+void Engine::injectKey(const std::string& keyName, KeyPhase phase) {
+  Injected in;
+  in.key = true;
+  in.keyName = keyName;
+  in.keyPhase = phase;
+  E().injected.push_back(in);
+}
+
+bool Engine::loadScript(const std::string& path, std::string* error) {
+  std::ifstream f(path, std::ios::binary);
+  if (!f) {
+    if (error) *error = path + ": cannot open the script";
+    return false;
+  }
+  std::ostringstream ss;
+  ss << f.rdbuf();
+  return detail::parseScript(ss.str(), path, error);
+}
+
+bool Engine::loadScriptText(const std::string& text, std::string* error) {
+  return detail::parseScript(text, "(script)", error);
+}
+
+bool Engine::screenshot(const std::string& file) {
+  std::string err;
+  if (!detail::savePng(file, &err)) {
+    print("screenshot failed: " + err);
+    return false;
+  }
+  return true;
+}
+
+void Engine::setGlobalsProvider(GlobalsFn fn) { E().globals = std::move(fn); }
+
+namespace detail {
+std::vector<std::pair<std::string, DumpValue>> dumpGlobals() {
+  if (!E().globals) return {};
+  return E().globals();
+}
+}  // namespace detail
+
+}  // namespace pf

@@ -1,0 +1,374 @@
+// The renderer: walks the stage and draws it into the window or the offscreen surface.
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "display_internal.h"
+#include "engine_internal.h"
+#include "internal.h"
+#include "text_internal.h"
+
+namespace pf {
+
+using detail::Affine;
+
+namespace {
+
+struct RenderState {
+  SDL_Renderer* renderer = nullptr;
+  SDL_Surface* surface = nullptr;   // headless target
+  SDL_Window* window = nullptr;
+  unsigned generation = 1;
+  int w = 560, h = 420;
+  bool drewFrame = false;
+};
+RenderState& R() {
+  static auto* r = new RenderState;   // never destroyed: safe at exit
+  return *r;
+}
+
+Uint8 to8(float v) { return Uint8(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
+
+// How an object is drawn: tint, alpha and fill effect.
+struct Paint {
+  Color tint;
+  float alpha = 1;
+  FillEffect effect = FillEffect::None;
+  float intensity = 0;
+};
+
+Paint paintOf(const Object& o, float alpha) {
+  return {o.fillColor(), alpha, o.fillEffect(), o.fillEffectIntensity()};
+}
+
+Texture* greyOf(Texture& t) {
+  if (t.grey) return t.grey.get();
+  if (!t.surface) return &t;
+  SDL_Surface* g = SDL_ConvertSurfaceFormat(t.surface, SDL_PIXELFORMAT_RGBA32, 0);
+  if (!g) return &t;
+  auto* px = static_cast<Uint8*>(g->pixels);
+  for (int y = 0; y < g->h; ++y) {
+    Uint8* row = px + y * g->pitch;
+    for (int x = 0; x < g->w; ++x) {
+      Uint8* p = row + 4 * x;
+      Uint8 l = Uint8((p[0] * 77 + p[1] * 150 + p[2] * 29) >> 8);
+      p[0] = p[1] = p[2] = l;
+    }
+  }
+  t.grey = detail::textureFromSurface(g, t.file + "#grey");
+  return t.grey ? t.grey.get() : &t;
+}
+
+void copyOne(SDL_Texture* st, const SDL_Rect& src, const Affine& m, float x0, float y0, float x1,
+             float y1, bool flipX, bool flipY, double extraAngle) {
+  SDL_Renderer* r = R().renderer;
+  int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
+  if (m.axisAligned() && extraAngle == 0) {
+    float ax, ay, bx, by;
+    m.apply(x0, y0, ax, ay);
+    m.apply(x1, y1, bx, by);
+    if (ax > bx) { std::swap(ax, bx); flip ^= SDL_FLIP_HORIZONTAL; }
+    if (ay > by) { std::swap(ay, by); flip ^= SDL_FLIP_VERTICAL; }
+    int ix = int(std::lround(ax)), iy = int(std::lround(ay));
+    SDL_Rect dst{ix, iy, int(std::lround(bx)) - ix, int(std::lround(by)) - iy};
+    if (dst.w <= 0 || dst.h <= 0) return;
+    if (flip) SDL_RenderCopyEx(r, st, &src, &dst, 0, nullptr, SDL_RendererFlip(flip));
+    else SDL_RenderCopy(r, st, &src, &dst);
+    return;
+  }
+  float sx = std::hypot(m.a, m.b);
+  if (sx > 0 && std::fabs(m.a * m.c + m.b * m.d) < 1e-4f * sx * sx) {   // rotation and scale only
+    float sy = (m.a * m.d - m.b * m.c) / sx;
+    if (sy < 0) { sy = -sy; flip ^= SDL_FLIP_VERTICAL; }
+    float cx, cy;
+    m.apply((x0 + x1) / 2, (y0 + y1) / 2, cx, cy);
+    float w = std::fabs(x1 - x0) * sx, h = std::fabs(y1 - y0) * sy;
+    if (x1 < x0) flip ^= SDL_FLIP_HORIZONTAL;
+    if (y1 < y0) flip ^= SDL_FLIP_VERTICAL;
+    SDL_FRect dst{cx - w / 2, cy - h / 2, w, h};
+    double angle = std::atan2(m.b, m.a) * 180.0 / 3.14159265358979 + extraAngle;
+    SDL_RenderCopyExF(r, st, &src, &dst, angle, nullptr, SDL_RendererFlip(flip));
+    return;
+  }
+  // Skewed (a rotated parent with uneven scale): a textured quad.
+  int tw = 1, th = 1;
+  SDL_QueryTexture(st, nullptr, nullptr, &tw, &th);
+  float u0 = float(src.x) / tw, v0 = float(src.y) / th;
+  float u1 = float(src.x + src.w) / tw, v1 = float(src.y + src.h) / th;
+  if (flipX) std::swap(u0, u1);
+  if (flipY) std::swap(v0, v1);
+  Uint8 cr, cg, cb, ca;
+  SDL_GetTextureColorMod(st, &cr, &cg, &cb);
+  SDL_GetTextureAlphaMod(st, &ca);
+  SDL_Color col{cr, cg, cb, ca};
+  SDL_Vertex v[4];
+  const float lx[4] = {x0, x1, x1, x0}, ly[4] = {y0, y0, y1, y1};
+  const float uu[4] = {u0, u1, u1, u0}, vv[4] = {v0, v0, v1, v1};
+  for (int i = 0; i < 4; ++i) {
+    m.apply(lx[i], ly[i], v[i].position.x, v[i].position.y);
+    v[i].color = col;
+    v[i].tex_coord = {uu[i], vv[i]};
+  }
+  const int idx[6] = {0, 1, 2, 0, 2, 3};
+  SDL_RenderGeometry(r, st, v, 4, idx, 6);
+}
+
+void drawTexture(Texture& tex, const SDL_Rect& src, const Affine& m, float x0, float y0, float x1,
+                 float y1, const Paint& p, bool flipX = false, bool flipY = false,
+                 double extraAngle = 0) {
+  Texture* t = p.effect == FillEffect::Grayscale ? greyOf(tex) : &tex;
+  SDL_Texture* st = detail::sdlTexture(*t);
+  if (!st) return;
+  float k = 1;
+  if (p.effect == FillEffect::Brightness && p.intensity < 0) k = 1 + std::max(-1.0f, p.intensity);
+  SDL_SetTextureColorMod(st, to8(p.tint.r * k), to8(p.tint.g * k), to8(p.tint.b * k));
+  SDL_SetTextureAlphaMod(st, to8(p.alpha));
+  SDL_SetTextureBlendMode(st, SDL_BLENDMODE_BLEND);
+  copyOne(st, src, m, x0, y0, x1, y1, flipX, flipY, extraAngle);
+  if (p.effect == FillEffect::Brightness && p.intensity > 0) {   // lighten: add the image again
+    float a = std::min(1.0f, p.intensity);
+    SDL_SetTextureColorMod(st, to8(p.tint.r * a), to8(p.tint.g * a), to8(p.tint.b * a));
+    SDL_SetTextureBlendMode(st, SDL_BLENDMODE_ADD);
+    copyOne(st, src, m, x0, y0, x1, y1, flipX, flipY, extraAngle);
+    SDL_SetTextureBlendMode(st, SDL_BLENDMODE_BLEND);
+  }
+}
+
+void fillQuad(const Affine& m, float x0, float y0, float x1, float y1, Color c, float alpha) {
+  SDL_Renderer* r = R().renderer;
+  SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+  if (m.axisAligned()) {
+    float ax, ay, bx, by;
+    m.apply(x0, y0, ax, ay);
+    m.apply(x1, y1, bx, by);
+    if (ax > bx) std::swap(ax, bx);
+    if (ay > by) std::swap(ay, by);
+    int ix = int(std::lround(ax)), iy = int(std::lround(ay));
+    SDL_Rect dst{ix, iy, int(std::lround(bx)) - ix, int(std::lround(by)) - iy};
+    if (dst.w <= 0 || dst.h <= 0) return;
+    SDL_SetRenderDrawColor(r, to8(c.r), to8(c.g), to8(c.b), to8(alpha));
+    SDL_RenderFillRect(r, &dst);
+    return;
+  }
+  SDL_Color col{to8(c.r), to8(c.g), to8(c.b), to8(alpha)};
+  SDL_Vertex v[4];
+  const float lx[4] = {x0, x1, x1, x0}, ly[4] = {y0, y0, y1, y1};
+  for (int i = 0; i < 4; ++i) {
+    m.apply(lx[i], ly[i], v[i].position.x, v[i].position.y);
+    v[i].color = col;
+    v[i].tex_coord = {0, 0};
+  }
+  const int idx[6] = {0, 1, 2, 0, 2, 3};
+  SDL_RenderGeometry(r, nullptr, v, 4, idx, 6);
+}
+
+class Context final : public DrawContext {
+ public:
+  Affine m;
+  Paint paint;
+  void blit(const std::shared_ptr<Texture>& tex, Src src, float x, float y, float w, float h,
+            bool flipX, bool flipY, bool flipDiagonal) override {
+    if (!tex) return;
+    SDL_Rect s{src.x, src.y, src.w, src.h};
+    if (flipDiagonal)   // transpose = vertical flip, then a quarter turn clockwise
+      drawTexture(*tex, s, m, x, y, x + w, y + h, paint, flipY, !flipX, 90);
+    else
+      drawTexture(*tex, s, m, x, y, x + w, y + h, paint, flipX, flipY);
+  }
+  Object::Bounds visibleLocal() const override {
+    Affine inv;
+    if (!m.invert(inv)) return {0, 0, 0, 0};
+    float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+    const float xs[2] = {0, float(R().w)}, ys[2] = {0, float(R().h)};
+    for (float px : xs)
+      for (float py : ys) {
+        float ox, oy;
+        inv.apply(px, py, ox, oy);
+        x0 = std::min(x0, ox);
+        y0 = std::min(y0, oy);
+        x1 = std::max(x1, ox);
+        y1 = std::max(y1, oy);
+      }
+    return {x0, y0, x1 - x0, y1 - y0};
+  }
+};
+
+void drawMissing(const Affine& m, float w, float h, float alpha) {
+  fillQuad(m, 0, 0, w, h, Color{1, 0, 1}, alpha);
+}
+
+void drawObject(Object& o, const Affine& parent, float parentAlpha);
+
+void drawGroup(Group& g, const Affine& m, float alpha) {
+  SDL_Renderer* r = R().renderer;
+  SDL_Rect oldClip;
+  bool hadClip = SDL_RenderIsClipEnabled(r);
+  if (hadClip) SDL_RenderGetClipRect(r, &oldClip);
+  if (g.clip) {
+    float ax, ay, bx, by;
+    m.apply(g.clip->x, g.clip->y, ax, ay);
+    m.apply(g.clip->x + g.clip->w, g.clip->y + g.clip->h, bx, by);
+    SDL_Rect c{int(std::lround(std::min(ax, bx))), int(std::lround(std::min(ay, by))),
+               int(std::lround(std::fabs(bx - ax))), int(std::lround(std::fabs(by - ay)))};
+    if (hadClip) SDL_IntersectRect(&c, &oldClip, &c);
+    SDL_RenderSetClipRect(r, &c);
+  }
+  // Index loop: children are not changed while drawing.
+  const auto& kids = g.children();
+  for (std::size_t i = 0; i < kids.size(); ++i) drawObject(*kids[i], m, alpha);
+  if (g.clip) SDL_RenderSetClipRect(r, hadClip ? &oldClip : nullptr);
+}
+
+void drawObject(Object& o, const Affine& parent, float parentAlpha) {
+  if (!o.isVisible || o.removed()) return;
+  float alpha = parentAlpha * std::clamp(o.alpha, 0.0f, 1.0f);
+  if (alpha <= 0) return;
+  Affine m = parent * detail::localMatrix(o);
+  if (auto* g = dynamic_cast<Group*>(&o)) return drawGroup(*g, m, alpha);
+  if (auto* s = dynamic_cast<Sprite*>(&o)) {
+    const auto& sheet = s->currentSheet();
+    if (!sheet || !sheet->texture()) return drawMissing(m, s->width(), s->height(), alpha);
+    auto fr = sheet->frame(s->sheetFrame());
+    return drawTexture(*sheet->texture(), SDL_Rect{fr.x, fr.y, fr.w, fr.h}, m, 0, 0, s->width(),
+                       s->height(), paintOf(o, alpha));
+  }
+  if (auto* img = dynamic_cast<Image*>(&o)) {
+    if (!img->texture()) return drawMissing(m, img->width(), img->height(), alpha);
+    auto& t = *img->texture();
+    return drawTexture(t, SDL_Rect{0, 0, t.w, t.h}, m, 0, 0, img->width(), img->height(),
+                       paintOf(o, alpha));
+  }
+  if (auto* rc = dynamic_cast<Rect*>(&o)) {
+    fillQuad(m, 0, 0, rc->width(), rc->height(), rc->fillColor(), alpha);
+    if (rc->strokeWidth > 0) {
+      float sw = rc->strokeWidth, w = rc->width(), h = rc->height();
+      Color c = rc->strokeColor;
+      fillQuad(m, -sw / 2, -sw / 2, w + sw / 2, sw / 2, c, alpha);
+      fillQuad(m, -sw / 2, h - sw / 2, w + sw / 2, h + sw / 2, c, alpha);
+      fillQuad(m, -sw / 2, sw / 2, sw / 2, h - sw / 2, c, alpha);
+      fillQuad(m, w - sw / 2, sw / 2, w + sw / 2, h - sw / 2, c, alpha);
+    }
+    return;
+  }
+  if (auto* t = dynamic_cast<Text*>(&o)) {
+    float scale = detail::contentScale();
+    if (t->dirty || !t->cache || t->cache->generation != detail::rendererGeneration()) {
+      t->cache = detail::renderText(*t, scale);
+      t->dirty = false;
+    }
+    if (!t->cache) return;
+    auto& tex = *t->cache;
+    // Laid out at target resolution; the box keeps the measured size.
+    float w = tex.w / scale, h = tex.h / scale;
+    float x0 = 0;
+    if (t->options().width <= 0) x0 = 0;
+    return drawTexture(tex, SDL_Rect{0, 0, tex.w, tex.h}, m, x0, 0, x0 + w, h, paintOf(o, alpha));
+  }
+  if (auto* c = dynamic_cast<CustomDraw*>(&o)) {
+    Context ctx;
+    ctx.m = m;
+    ctx.paint = paintOf(o, alpha);
+    c->draw(ctx);
+  }
+}
+
+}  // namespace
+
+namespace detail {
+
+SDL_Renderer* renderer() { return R().renderer; }
+unsigned rendererGeneration() { return R().generation; }
+int targetWidth() { return R().w; }
+int targetHeight() { return R().h; }
+
+bool rendererInit(int targetW, int targetH, bool headless, void* window, std::string* error) {
+  auto& r = R();
+  rendererShutdown();
+  ++r.generation;
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");   // nearest pixel
+  if (headless || !window) {
+    r.surface = SDL_CreateRGBSurfaceWithFormat(0, targetW, targetH, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!r.surface) {
+      if (error) *error = std::string("cannot make the offscreen surface: ") + SDL_GetError();
+      return false;
+    }
+    r.renderer = SDL_CreateSoftwareRenderer(r.surface);
+  } else {
+    r.window = static_cast<SDL_Window*>(window);
+    r.renderer = SDL_CreateRenderer(r.window, -1, 0);
+    if (r.renderer) SDL_GetRendererOutputSize(r.renderer, &targetW, &targetH);
+  }
+  if (!r.renderer) {
+    if (error) *error = std::string("cannot make the renderer: ") + SDL_GetError();
+    if (r.surface) SDL_FreeSurface(r.surface);
+    r.surface = nullptr;
+    return false;
+  }
+  r.w = targetW;
+  r.h = targetH;
+  r.drewFrame = false;
+  setTarget(targetW, targetH);
+  return true;
+}
+
+void rendererShutdown() {
+  auto& r = R();
+  if (r.renderer) SDL_DestroyRenderer(r.renderer);   // frees its textures
+  r.renderer = nullptr;
+  ++r.generation;   // every Texture's SDL texture is now stale
+  if (r.surface) SDL_FreeSurface(r.surface);
+  r.surface = nullptr;
+  r.window = nullptr;
+  r.drewFrame = false;
+}
+
+void drawFrame() {
+  auto& r = R();
+  if (!r.renderer) return;
+  Color bg = backgroundColor();
+  SDL_SetRenderDrawColor(r.renderer, to8(bg.r), to8(bg.g), to8(bg.b), 255);
+  SDL_RenderSetClipRect(r.renderer, nullptr);
+  SDL_RenderClear(r.renderer);
+  Affine root = Affine::translate(contentOffsetX(), contentOffsetY()) *
+                Affine::scale(contentScale(), contentScale());
+  drawObject(Display::stage(), root, 1.0f);
+  if (r.window) SDL_RenderPresent(r.renderer);
+  r.drewFrame = true;
+}
+
+bool savePng(const std::string& file, std::string* error) {
+  auto& r = R();
+  if (!r.renderer) {
+    if (error) *error = file + ": no renderer (engine not started)";
+    return false;
+  }
+  SDL_Surface* shot = nullptr;
+  if (r.surface) {
+    if (!r.drewFrame) drawFrame();
+    shot = r.surface;
+  } else {
+    shot = SDL_CreateRGBSurfaceWithFormat(0, r.w, r.h, 32, SDL_PIXELFORMAT_RGBA32);
+    if (shot) {
+      bool present = r.window != nullptr;
+      r.window = nullptr;   // draw again without presenting, then read it back
+      drawFrame();
+      r.window = present ? SDL_RenderGetWindow(r.renderer) : nullptr;
+      SDL_RenderReadPixels(r.renderer, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch);
+    }
+  }
+  if (!shot) {
+    if (error) *error = file + ": " + SDL_GetError();
+    return false;
+  }
+  int rc = IMG_SavePNG(shot, file.c_str());
+  if (shot != r.surface) SDL_FreeSurface(shot);
+  if (rc != 0) {
+    if (error) *error = file + ": " + IMG_GetError();
+    return false;
+  }
+  return true;
+}
+
+}  // namespace detail
+}  // namespace pf

@@ -1,0 +1,210 @@
+// Texts: fonts, line layout (breaks, tabs, wrapping in a box) and their textures.
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <set>
+
+#include "engine_internal.h"
+#include "internal.h"
+#include "platform/display.h"
+#include "platform/storage.h"
+#include "text_internal.h"
+
+namespace pf {
+
+namespace {
+const char* const kRegular[] = {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
+                                "/usr/share/fonts/TTF/DejaVuSans.ttf",
+                                "/usr/share/fonts/dejavu/DejaVuSans.ttf"};
+const char* const kBold[] = {"/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
+                             "/usr/share/fonts/TTF/DejaVuSans-Bold.ttf",
+                             "/usr/share/fonts/dejavu/DejaVuSans-Bold.ttf"};
+
+struct FontState {
+  bool ttfReady = false;
+  std::map<std::pair<std::string, int>, TTF_Font*> fonts;
+  std::set<std::string> reported;
+};
+FontState& S() {
+  static auto* s = new FontState;   // never destroyed: safe at exit
+  return *s;
+}
+
+void reportOnce(const std::string& key, const std::string& line) {
+  if (S().reported.insert(key).second) print(line);
+}
+
+std::string systemFontPath(bool bold) {
+  for (const char* p : bold ? kBold : kRegular) {
+    if (SDL_RWops* f = SDL_RWFromFile(p, "rb")) {
+      SDL_RWclose(f);
+      return p;
+    }
+  }
+  reportOnce(bold ? "sysbold" : "sys",
+             std::string("font not found: ") + (bold ? kBold[0] : kRegular[0]) +
+                 ": install the package fonts-dejavu-core");
+  return {};
+}
+
+TTF_Font* openFont(const std::string& path, int px) {
+  auto& s = S();
+  if (!s.ttfReady) {
+    if (TTF_Init() != 0) {
+      reportOnce("ttf", std::string("font system failed: ") + TTF_GetError());
+      return nullptr;
+    }
+    s.ttfReady = true;
+  }
+  auto key = std::make_pair(path, px);
+  if (auto it = s.fonts.find(key); it != s.fonts.end()) return it->second;
+  TTF_Font* f = TTF_OpenFont(path.c_str(), px);
+  if (!f) reportOnce(path, "font not loaded: " + path + ": " + TTF_GetError());
+  s.fonts[key] = f;
+  return f;
+}
+
+std::string expandTabs(const std::string& s) {
+  std::string out;
+  for (char c : s) {
+    if (c == '\t') out += "    ";
+    else out += c;
+  }
+  return out;
+}
+
+int lineWidth(TTF_Font* f, const std::string& s) {
+  int w = 0, h = 0;
+  if (s.empty() || TTF_SizeUTF8(f, s.c_str(), &w, &h) != 0) return 0;
+  return w;
+}
+}  // namespace
+
+namespace detail {
+
+TTF_Font* fontFor(const TextOptions& o, int px) {
+  px = std::max(1, px);
+  if (o.font == Font::File) {
+    std::string path = System::assetPath(o.fontFile);
+    if (SDL_RWops* f = SDL_RWFromFile(path.c_str(), "rb")) {
+      SDL_RWclose(f);
+      if (TTF_Font* font = openFont(path, px)) return font;
+    } else {
+      reportOnce(path, "font not found: " + o.fontFile + " (" + path + "): using the system font");
+    }
+  }
+  std::string sys = systemFontPath(o.font == Font::SystemBold);
+  return sys.empty() ? nullptr : openFont(sys, px);
+}
+
+std::vector<std::string> layoutLines(TTF_Font* f, const std::string& text, float boxWidth) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  while (true) {
+    std::size_t nl = text.find('\n', start);
+    std::string para = expandTabs(text.substr(start, nl == std::string::npos ? nl : nl - start));
+    if (boxWidth <= 0 || lineWidth(f, para) <= boxWidth) {
+      lines.push_back(para);
+    } else {   // wrap at spaces
+      std::string cur;
+      std::size_t i = 0;
+      while (i <= para.size()) {
+        std::size_t sp = para.find(' ', i);
+        std::string word = para.substr(i, sp == std::string::npos ? sp : sp - i);
+        std::string trial = cur.empty() ? word : cur + " " + word;
+        if (!cur.empty() && lineWidth(f, trial) > boxWidth) {
+          lines.push_back(cur);
+          cur = word;
+        } else {
+          cur = trial;
+        }
+        if (sp == std::string::npos) break;
+        i = sp + 1;
+      }
+      lines.push_back(cur);
+    }
+    if (nl == std::string::npos) break;
+    start = nl + 1;
+  }
+  return lines;
+}
+
+void measureText(Text& t) {
+  const auto& o = t.options();
+  TTF_Font* f = fontFor(o, int(std::lround(o.fontSize)));
+  if (!f) {
+    t.setMeasuredSize(o.width, o.fontSize);
+    return;
+  }
+  auto lines = layoutLines(f, o.text, o.width);
+  int w = 0;
+  for (auto& l : lines) w = std::max(w, lineWidth(f, l));
+  float width = o.width > 0 ? o.width : float(w);
+  t.setMeasuredSize(width, float(TTF_FontLineSkip(f) * int(lines.size())));
+}
+
+std::shared_ptr<Texture> renderText(const Text& t, float scale) {
+  const auto& o = t.options();
+  TTF_Font* f = fontFor(o, int(std::lround(o.fontSize * scale)));
+  if (!f) return nullptr;
+  auto lines = layoutLines(f, o.text, o.width * scale);
+  int skip = TTF_FontLineSkip(f);
+  int w = int(std::ceil(std::max(t.width() * scale, 1.0f)));
+  for (auto& l : lines) w = std::max(w, lineWidth(f, l));
+  int h = std::max(1, skip * int(lines.size()));
+  SDL_Surface* surf = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+  if (!surf) return nullptr;
+  SDL_FillRect(surf, nullptr, SDL_MapRGBA(surf->format, 255, 255, 255, 0));
+  int y = 0;
+  for (auto& l : lines) {
+    if (!l.empty()) {
+      if (SDL_Surface* ls = TTF_RenderUTF8_Blended(f, l.c_str(), SDL_Color{255, 255, 255, 255})) {
+        int lx = 0;
+        if (o.align == Align::Center) lx = (w - ls->w) / 2;
+        else if (o.align == Align::Right) lx = w - ls->w;
+        SDL_Rect dst{lx, y, ls->w, ls->h};
+        SDL_SetSurfaceBlendMode(ls, SDL_BLENDMODE_NONE);
+        SDL_BlitSurface(ls, nullptr, surf, &dst);
+        SDL_FreeSurface(ls);
+      }
+    }
+    y += skip;
+  }
+  return textureFromSurface(surf, "text");
+}
+
+void textShutdown() {
+  auto& s = S();
+  for (auto& [k, f] : s.fonts)
+    if (f) TTF_CloseFont(f);
+  s.fonts.clear();
+  s.reported.clear();
+  if (s.ttfReady) TTF_Quit();
+  s.ttfReady = false;
+}
+
+}  // namespace detail
+
+Text::Text(TextOptions opts) : opts_(std::move(opts)) {
+  x = opts_.x;
+  y = opts_.y;
+  detail::measureText(*this);
+}
+
+void Text::setText(std::string t) {
+  if (t == opts_.text) return;
+  opts_.text = std::move(t);
+  dirty = true;
+  detail::measureText(*this);
+}
+
+void Text::setFontSize(float s) {
+  if (s == opts_.fontSize) return;
+  opts_.fontSize = s;
+  dirty = true;
+  detail::measureText(*this);
+}
+
+}  // namespace pf
