@@ -1,0 +1,287 @@
+// The real start-up on the headless engine: first and later runs, the
+// splash hand-over, layout constants and the continue prompt.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "shell/dump.h"
+#include "shell/signin.h"
+#include "shell/startup.h"
+#include "shell/stats.h"
+#include "shell/tests/save_dir.h"
+#include "shell/toolkit/continue_prompt.h"
+
+namespace ostrevia {
+namespace {
+
+using testing::consoleContains;
+using testing::consoleHas;
+using testing::SaveDir;
+
+class StartUp : public ::testing::Test {
+ protected:
+  void boot(int w = 560, int h = 420) {
+    pf::Options o;
+    o.headless = true;
+    o.draw = false;
+    o.saveDir = dir.docs().string();
+    o.windowWidth = w;
+    o.windowHeight = h;
+    o.windowGiven = (w != 560 || h != 420);
+    std::string error;
+    ASSERT_TRUE(pf::Engine::init(o, &error)) << error;
+    booted = true;
+    pf::clearConsole();
+    game = Game{};
+    startUp(game);
+  }
+  void reboot() {
+    pf::Engine::shutdown();
+    booted = false;
+    boot();
+  }
+  void TearDown() override {
+    if (booted) pf::Engine::shutdown();
+  }
+  bool splashAsked() const {
+    const auto& r = pf::SceneManager::requests();
+    return std::find(r.begin(), r.end(), "splash") != r.end();
+  }
+
+  SaveDir dir;
+  Game game;
+  bool booted = false;
+};
+
+// The console lines of a first run, in the order the files are created.
+std::vector<std::string> firstRunLines() {
+  std::vector<std::string> l;
+  auto add = [&](const std::string& s, bool blank = true) {
+    l.push_back(" FILE NOT FOUND - Creamos " + s);
+    if (blank) l.push_back("");
+  };
+  add("W.txt e inicializamos mapa = 0");
+  add("G.txt e inicializamos oro = 0");
+  add("I.txt e inicializamos idioma = en");
+  add("Volume.txt e inicializamos a 1");
+  add("Mode.txt e inicializamos modo en normal");
+  add("PJ.txt e inicializamos PJ = Cron");
+  for (int hero = 0; hero < 6; ++hero)
+    for (const char* s : {"PJ_AT", "PJ_AS", "PJ_P", "PJ_HP", "PJ_MP", "PJ_S", "PJ_Sk"})
+      add(std::string(s) + ".txt e inicializamos " + s + " = 1");
+  for (const char* r : {"RecordDm1", "RecordDm2", "RecordDm3"})
+    add(std::string(r) + ".txt e inicializamos a 0");
+  for (const char* b : {"BossForgotten", "BossShadow", "BossVira"})
+    add(std::string(b) + ".txt y lo inicializamos", false);
+  for (const char* u : {"ShadowMan_unlock", "Gren_unlock", "ForgottenKnight_unlock", "Vira_unlock"})
+    add(std::string(u) + ".txt e inicializamos a 0");
+  return l;
+}
+
+TEST_F(StartUp, FirstRunCreatesEverySaveFileInOrderAndAsksForSplash) {
+  ASSERT_FALSE(std::filesystem::exists(dir.docs() / "files"));
+  boot();
+  EXPECT_TRUE(std::filesystem::is_directory(dir.docs() / "files"));
+
+  const auto& console = pf::consoleLines();
+  ASSERT_GE(console.size(), 3u);
+  EXPECT_EQ(std::vector<std::string>(console.begin(), console.begin() + 3),
+            (std::vector<std::string>{"--", "--MAIN", "--"}));
+  std::vector<std::string> afterBanner(console.begin() + 3, console.end());
+  EXPECT_EQ(afterBanner, firstRunLines());
+
+  EXPECT_EQ(dir.read("W.txt"), "0");
+  EXPECT_EQ(dir.read("PJ.txt"), "Cron");
+  EXPECT_EQ(dir.read("Volume.txt"), "1");
+  for (auto hero : kHeroes)
+    for (Stat s : kStats) EXPECT_EQ(dir.read(std::string(hero) + std::string(statFileEnding(s))), "1");
+  EXPECT_EQ(dir.read("BossVira.txt"), "1");
+  EXPECT_EQ(dir.read("Vira_unlock.txt"), "0");
+  EXPECT_EQ(dir.allFiles().size(), 6u + 42u + 3u + 3u + 4u);
+
+  // First-run globals.
+  EXPECT_EQ(game.worldMapControl, 0);
+  EXPECT_EQ(game.dinero, 0);
+  EXPECT_EQ(game.idioma, "en");
+  EXPECT_EQ(game.volumen, "1");
+  EXPECT_EQ(game.mode, "normal");
+  EXPECT_EQ(game.PJ, "Cron");
+  EXPECT_EQ(game.Atack, 5);
+  EXPECT_EQ(game.AttackSpeed, 150);
+  EXPECT_EQ(game.Power, 50);
+  EXPECT_EQ(game.HP, 50);
+  EXPECT_EQ(game.HPMax, 50);
+  EXPECT_EQ(game.MP, 10);
+  EXPECT_EQ(game.MPMax, 10);
+  EXPECT_DOUBLE_EQ(game.Speed, 4);
+  EXPECT_EQ(game.Skill, 0);
+  EXPECT_EQ(game.secondsIni, 20);
+  EXPECT_EQ(game.secondsLeft, 20);
+  EXPECT_EQ(game.level, "menu");
+  EXPECT_EQ(game.continue_, 0);
+  EXPECT_EQ(game.combinacionCajaFuerte, (std::array<int, 4>{2, 0, 1, 5}));
+  EXPECT_EQ(game.version, "v 2.3");
+  EXPECT_EQ(game.BossForgotten + game.BossShadow + game.BossVira, 3);
+  EXPECT_FALSE(game.ShadowManUnlock || game.GrenUnlock || game.ForgottenKnightUnlock ||
+               game.ViraUnlock);
+  EXPECT_EQ(game.gpgs, nullptr);   // the desktop has no game services
+  EXPECT_EQ(game.valores.textoHP, "HP: 50 / 50");
+  EXPECT_EQ(game.valores.textoMP, "MP: 10 / 10");
+
+  // "splash" one second later; with no such scene the game runs on.
+  pf::Engine::stepFrames(25);
+  EXPECT_FALSE(splashAsked());
+  pf::Engine::stepFrames(7);
+  EXPECT_TRUE(splashAsked());
+  pf::Engine::stepFrames(30);
+  EXPECT_TRUE(consoleContains("splash"));
+}
+
+TEST_F(StartUp, LaterRunPrintsNoMissingFileAndLoadsTheSavedHero) {
+  boot();
+  dir.write("PJ.txt", "Sol");
+  dir.write("Sol_HP.txt", "2");
+  dir.write("Volume.txt", "0.50");
+  dir.write("G.txt", "1200");
+  reboot();
+  EXPECT_FALSE(consoleContains("FILE NOT FOUND"));
+  EXPECT_EQ(game.PJ, "Sol");
+  EXPECT_EQ(game.Atack, 5);
+  EXPECT_EQ(game.HPMax, 60);
+  EXPECT_EQ(game.HP, 60);
+  EXPECT_EQ(game.MPMax, 30);
+  EXPECT_EQ(game.nivelesPJ.HP, 2);
+  EXPECT_EQ(game.dinero, 1200);
+  EXPECT_EQ(game.valores.textoHP, "HP: 60 / 60");
+  EXPECT_EQ(game.valores.textoMP, "MP: 30 / 30");
+  EXPECT_FLOAT_EQ(pf::Audio::volume(), 0.5f);
+}
+
+TEST_F(StartUp, BackAndMenuKeysAreLeftAloneOnTheDesktop) {
+  boot();
+  for (const char* key : {"back", "menu", "a"})
+    for (auto phase : {pf::KeyPhase::Down, pf::KeyPhase::Up})
+      EXPECT_FALSE(backButton(pf::KeyEvent{key, phase})) << key;
+  pf::Engine::injectKey("back", pf::KeyPhase::Up);
+  pf::Engine::stepFrames(2);
+  EXPECT_GE(pf::Runtime::count(pf::kAppOwner), 1);
+}
+
+TEST_F(StartUp, LayoutOnA43Screen) {
+  boot(560, 420);
+  const Valores& v = game.valores;
+  EXPECT_FLOAT_EQ(pf::Display::screenOriginX(), 0);
+  const std::pair<float, float> expected[][2] = {
+      {{v.flechaIzquierdaX, v.flechaIzquierdaY}, {35, 321}},
+      {{v.flechaArribaX, v.flechaArribaY}, {99, 257}},
+      {{v.flechaAbajoX, v.flechaAbajoY}, {99, 385}},
+      {{v.flechaDerechaX, v.flechaDerechaY}, {163, 321}},
+      {{v.flechaArIzX, v.flechaArIzY}, {35, 257}},
+      {{v.flechaAbDeX, v.flechaAbDeY}, {163, 385}},
+      {{v.botonAccionX, v.botonAccionY}, {480, 385}},
+      {{v.botonSkill1X, v.botonSkill1Y}, {480, 335}},
+      {{v.botonAtaqueX, v.botonAtaqueY}, {480, 285}},
+      {{v.mainMenuButtonX, v.mainMenuButtonY}, {51, 77}},
+      {{v.clockTextoX, v.clockTextoY}, {148, 77}},
+      {{v.levelTextX, v.levelTextY}, {125, 77}},
+      {{v.textoHPX, v.textoHPY}, {135, 38}},
+      {{v.textoMPX, v.textoMPY}, {135, 53}},
+      {{v.textoEnemigoHPX, v.textoEnemigoHPY}, {495, 35}},
+      {{v.continueSiX, v.continueSiY}, {280, 215}},
+      {{v.continueNoX, v.continueNoY}, {280, 270}},
+      {{v.botonInvisibleX, v.botonInvisibleY}, {532, 210}},
+      {{v.exitButtonX, v.exitButtonY}, {510, 390}},
+      {{v.backButtonX, v.backButtonY}, {510, 384}},
+  };
+  for (const auto& e : expected) {
+    EXPECT_FLOAT_EQ(e[0].first, e[1].first);
+    EXPECT_FLOAT_EQ(e[0].second, e[1].second);
+  }
+}
+
+TEST_F(StartUp, LayoutOnAWideScreenFollowsTheScreenEdges) {
+  boot(1280, 540);
+  const float L = pf::Display::screenOriginX();
+  const float T = pf::Display::screenOriginY();
+  ASSERT_LT(L, -100);
+  EXPECT_FLOAT_EQ(T, 0);
+  const Valores& v = game.valores;
+  EXPECT_FLOAT_EQ(v.flechaIzquierdaX, L + 35);
+  EXPECT_FLOAT_EQ(v.caraX, L + 35);
+  EXPECT_FLOAT_EQ(v.botonAccionX, 560 - L - 80);
+  EXPECT_FLOAT_EQ(v.fondoEnemigoX, 560 - L - 98);
+  EXPECT_FLOAT_EQ(v.exitButtonX, 560 - L - 50);
+  EXPECT_FLOAT_EQ(v.exitButtonY, 390);   // heights measure from the content's bottom
+  EXPECT_FLOAT_EQ(v.monedaDeOroImagenY, 390);
+  // The centred panels do not move.
+  EXPECT_FLOAT_EQ(v.continueX, 280);
+  EXPECT_FLOAT_EQ(v.compraX, 280);
+  EXPECT_FLOAT_EQ(v.botonInvisibleX, 532);
+}
+
+TEST_F(StartUp, ContinuePromptObjects) {
+  boot();
+  auto p = crearContinueScreen(game);
+  const std::vector<std::pair<pf::ObjectPtr, std::array<float, 2>>> placed = {
+      {p.continueScreen, {280, 210}}, {p.continueText, {280, 160}},
+      {p.continueSiButton, {280, 215}}, {p.continueSiText, {280, 215}},
+      {p.continueNoButton, {280, 270}}, {p.continueNoText, {280, 270}}};
+  for (const auto& [obj, pos] : placed) {
+    ASSERT_TRUE(obj);
+    EXPECT_FALSE(obj->isVisible) << obj->title;
+    EXPECT_FLOAT_EQ(obj->x, pos[0]) << obj->title;
+    EXPECT_FLOAT_EQ(obj->y, pos[1]) << obj->title;
+  }
+  EXPECT_EQ(p.continueScreen->title, "continueScreen");
+  EXPECT_EQ(p.continueSiButton->title, "continueSiButton");
+  EXPECT_FLOAT_EQ(p.continueScreen->width(), 270);
+  EXPECT_FLOAT_EQ(p.continueSiButton->height(), 24);
+  EXPECT_EQ(p.continueText->text(), "Restart ?");
+  EXPECT_EQ(p.continueSiText->text(), "YES");
+  EXPECT_EQ(p.continueNoText->text(), "NO");
+  EXPECT_EQ(p.continueSiText->fillColor(), (pf::Color{0, 0, 0}));
+
+  game.idioma = "fr";
+  auto q = crearContinueScreen(game);
+  EXPECT_NE(q.continueScreen, p.continueScreen);
+  EXPECT_EQ(q.continueText->text(), "Recommencer ?");
+  EXPECT_EQ(q.continueSiText->text(), "OUI");
+}
+
+TEST_F(StartUp, FitImage) {
+  boot();
+  struct Case {
+    float w, h;
+    bool enlarge;
+    float scale;
+  };
+  const Case cases[] = {
+      {192, 192, false, 50.f / 192}, {30, 20, false, 1},   {30, 20, true, 50.f / 30},
+      {100, 50, false, 0.5f},        {50, 50, false, 1},   {0, 20, true, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
+    auto r = pf::Display::newRect(0, 0, c.w, c.h);
+    fitImage(*r, 50, 50, c.enlarge);
+    EXPECT_FLOAT_EQ(r->xScale, c.scale);
+    EXPECT_FLOAT_EQ(r->yScale, c.scale);
+  }
+}
+
+TEST_F(StartUp, DumpListsTheGlobals) {
+  boot();
+  auto globals = dumpGlobals(game);
+  auto find = [&](const std::string& k) {
+    for (auto& [name, v] : globals)
+      if (name == k) return v;
+    ADD_FAILURE() << k;
+    return pf::DumpValue{};
+  };
+  EXPECT_EQ(find("PJ").text, "Cron");
+  EXPECT_EQ(find("continue").number, 0);
+  EXPECT_EQ(find("HPMax").number, 50);
+  EXPECT_EQ(find("combinacionCajaFuerte").text, "2015");
+}
+
+}  // namespace
+}  // namespace ostrevia
