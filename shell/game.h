@@ -64,6 +64,7 @@ struct Game {
   int enemigosDm1 = 0, enemigosDm2 = 0, enemigosDm3 = 0;   // challenge hand-over counts
   std::array<int, 4> combinacionCajaFuerte{2, 0, 1, 5};    // [0] is the leftmost digit
   std::string version = "v 2.3";
+  pf::Sound backgroundMusic;       // the track a scene started on channel 1
   int backgroundMusicChannel = 0;
 
   // --- services ---

@@ -14,16 +14,19 @@ void loginGooglePlayGameServicesGPGSV2(Game& game) {
   if (game.gpgs) game.gpgs->login();
 }
 
-bool backButton(const pf::KeyEvent& event) {
+bool backButton(const pf::KeyEvent& event, const std::string& platformName) {
   if (event.phase != pf::KeyPhase::Up) return false;
   if (event.keyName != "back" && event.keyName != "menu") return false;
-  const std::string platform = pf::System::platformName();
-  return platform == "Android" || platform == "WinPhone";
+  return platformName == "Android" || platformName == "WinPhone";
+}
+
+bool backButton(const pf::KeyEvent& event) {
+  return backButton(event, pf::System::platformName());
 }
 
 void registerBackButton() {
   pf::OwnerScope app(pf::kAppOwner);
-  pf::Runtime::onKey(backButton);
+  pf::Runtime::onKey([](const pf::KeyEvent& e) { return backButton(e); });
 }
 
 }  // namespace ostrevia

@@ -12,6 +12,8 @@ void loginGooglePlayGameServicesGPGSV2(Game& game);
 
 // True (consumed) for a released "back" or "menu" key on Android/WinPhone.
 bool backButton(const pf::KeyEvent& event);
+// The same rule for a given platform name ("Android", "iOS", "Linux" ...).
+bool backButton(const pf::KeyEvent& event, const std::string& platformName);
 // Registers backButton as the app-wide key listener (owned by the app).
 void registerBackButton();
 

@@ -157,11 +157,24 @@ TEST_F(StartUp, LaterRunPrintsNoMissingFileAndLoadsTheSavedHero) {
   EXPECT_FLOAT_EQ(pf::Audio::volume(), 0.5f);
 }
 
-TEST_F(StartUp, BackAndMenuKeysAreLeftAloneOnTheDesktop) {
+TEST_F(StartUp, BackAndMenuKeysAreConsumedOnAndroidOnly) {
   boot();
-  for (const char* key : {"back", "menu", "a"})
-    for (auto phase : {pf::KeyPhase::Down, pf::KeyPhase::Up})
-      EXPECT_FALSE(backButton(pf::KeyEvent{key, phase})) << key;
+  struct Case {
+    const char* key;
+    pf::KeyPhase phase;
+    const char* platform;
+    bool consumed;
+  };
+  const Case cases[] = {
+      {"back", pf::KeyPhase::Up, "Android", true},    {"menu", pf::KeyPhase::Up, "Android", true},
+      {"back", pf::KeyPhase::Down, "Android", false}, {"a", pf::KeyPhase::Up, "Android", false},
+      {"back", pf::KeyPhase::Up, "WinPhone", true},   {"back", pf::KeyPhase::Up, "iOS", false},
+      {"back", pf::KeyPhase::Up, "Linux", false},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(backButton(pf::KeyEvent{c.key, c.phase}, c.platform), c.consumed)
+        << c.key << " on " << c.platform;
+  EXPECT_FALSE(backButton(pf::KeyEvent{"back", pf::KeyPhase::Up}));   // this desktop
   pf::Engine::injectKey("back", pf::KeyPhase::Up);
   pf::Engine::stepFrames(2);
   EXPECT_GE(pf::Runtime::count(pf::kAppOwner), 1);
