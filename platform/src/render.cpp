@@ -372,3 +372,14 @@ bool savePng(const std::string& file, std::string* error) {
 
 }  // namespace detail
 }  // namespace pf
+
+namespace pf::detail {
+// Test hook: one pixel of the last headless frame (RGBA).
+bool pixelAt(int x, int y, unsigned char out[4]) {
+  SDL_Surface* s = R().surface;
+  if (!s || x < 0 || y < 0 || x >= s->w || y >= s->h) return false;
+  const Uint8* p = static_cast<const Uint8*>(s->pixels) + y * s->pitch + 4 * x;
+  for (int i = 0; i < 4; ++i) out[i] = p[i];
+  return true;
+}
+}  // namespace pf::detail

@@ -1,0 +1,193 @@
+// The scene manager: handler order, transitions, removal, queued changes.
+#include <map>
+#include <vector>
+
+#include "engine_fixture.h"
+
+namespace pf {
+namespace {
+
+std::vector<std::string> gLog;
+
+// A scene that logs its handlers and runs optional hooks.
+class LogScene : public Scene {
+ public:
+  std::function<void(LogScene&, ScenePhase)> onShow;
+  int counter = 0;   // state that survives while the scene stays loaded
+  explicit LogScene(std::function<void(LogScene&, ScenePhase)> show = nullptr)
+      : onShow(std::move(show)) {}
+  void create() override { gLog.push_back(name() + ".create"); }
+  void show(ScenePhase p) override {
+    gLog.push_back(name() + (p == ScenePhase::Will ? ".show will" : ".show did"));
+    if (onShow) onShow(*this, p);
+  }
+  void hide(ScenePhase p) override {
+    gLog.push_back(name() + (p == ScenePhase::Will ? ".hide will" : ".hide did"));
+  }
+  void destroy() override { gLog.push_back(name() + ".destroy"); }
+};
+
+class SceneTest : public testing::HeadlessEngine {
+ protected:
+  void SetUp() override {
+    HeadlessEngine::SetUp();
+    gLog.clear();
+  }
+  static void add(const std::string& name, std::function<void(LogScene&, ScenePhase)> show = nullptr) {
+    SceneManager::registerScene(name, [name, show] {
+      gLog.push_back(name + ".load");
+      return std::make_unique<LogScene>(show);
+    });
+  }
+  static LogScene* scene(const std::string& name) {
+    return static_cast<LogScene*>(SceneManager::loaded(name));
+  }
+};
+
+TEST_F(SceneTest, HandlersRunInOrderAroundAFade) {
+  add("menu");
+  add("level0");
+  SceneManager::gotoScene("menu");
+  EXPECT_EQ(SceneManager::currentName(), "menu");
+  gLog.clear();
+  SceneManager::gotoScene("level0", Effect::Fade, 500);
+  EXPECT_EQ(gLog, (std::vector<std::string>{"level0.load", "level0.create", "menu.hide will",
+                                            "level0.show will"}));
+  EXPECT_TRUE(SceneManager::inTransition());
+  step(7);   // out then in: half way the old view is gone and the new one not yet shown
+  EXPECT_LT(SceneManager::loaded("menu")->view().alpha, 0.2f);
+  EXPECT_LT(SceneManager::loaded("level0")->view().alpha, 0.2f);
+  step(8);   // 500 ms = 15 frames
+  EXPECT_FALSE(SceneManager::inTransition());
+  EXPECT_EQ(gLog, (std::vector<std::string>{"level0.load", "level0.create", "menu.hide will",
+                                            "level0.show will", "menu.hide did",
+                                            "level0.show did"}));
+  EXPECT_FALSE(SceneManager::loaded("menu")->view().isVisible);
+  EXPECT_TRUE(SceneManager::loaded("level0")->view().shownOnStage());
+  EXPECT_FLOAT_EQ(SceneManager::loaded("level0")->view().alpha, 1);
+}
+
+TEST_F(SceneTest, RemovedScenesReloadAndOthersKeepTheirState) {
+  add("a");
+  add("b");
+  SceneManager::gotoScene("a");
+  scene("a")->counter = 7;
+  SceneManager::gotoScene("b", Effect::FlipFadeOutIn, 200);
+  step(10);
+  SceneManager::gotoScene("a");
+  EXPECT_EQ(scene("a")->counter, 7);   // not removed: the same scene, loaded once
+  OwnerId bOwner = scene("b")->ownerId();
+  {
+    OwnerScope scope(bOwner);
+    Timers::after(1000, [] { gLog.push_back("b's timer"); });
+    Display::newRect(10, 10, 5, 5);   // made on the stage, not in its view
+  }
+  gLog.clear();
+  SceneManager::removeScene("b");
+  EXPECT_EQ(gLog, (std::vector<std::string>{"b.destroy"}));
+  EXPECT_EQ(SceneManager::loaded("b"), nullptr);
+  EXPECT_EQ(Display::count(bOwner), 0);
+  step(60);
+  SceneManager::gotoScene("b");
+  EXPECT_EQ(gLog, (std::vector<std::string>{"b.destroy", "b.load", "b.create", "a.hide will",
+                                            "b.show will", "a.hide did", "b.show did"}));
+  EXPECT_NE(scene("b")->ownerId(), bOwner);
+}
+
+TEST_F(SceneTest, ChangeAskedDuringAFadeWaitsForItsEnd) {
+  add("a");
+  add("b");
+  add("c");
+  SceneManager::gotoScene("a");
+  SceneManager::gotoScene("b", Effect::Fade, 300);
+  step(2);
+  SceneManager::gotoScene("c", Effect::Fade, 300);
+  EXPECT_EQ(SceneManager::currentName(), "b");
+  step(9);   // b's fade ends (300 ms = 9 frames)
+  step(1);   // then c starts
+  EXPECT_EQ(SceneManager::currentName(), "c");
+  step(10);
+  EXPECT_FALSE(SceneManager::inTransition());
+  EXPECT_EQ(SceneManager::requests(), (std::vector<std::string>{"a", "b", "c"}));
+}
+
+// The level/continue round trip: the room tears itself down on a 0 ms timer
+// (removing its own scene during its own outgoing fade), and "continue" asks
+// for the room again from inside its show "will".
+TEST_F(SceneTest, RoomIsRemovedBeforeContinueBuildsItAgain) {
+  add("level2", [](LogScene& s, ScenePhase p) {
+    if (p != ScenePhase::Will) return;
+    s.view().insert(Display::newRect(100, 100, 10, 10));
+  });
+  add("continue", [](LogScene&, ScenePhase p) {
+    if (p == ScenePhase::Will) SceneManager::gotoScene("level2", Effect::Fade, 20);
+  });
+  SceneManager::gotoScene("level2");
+  step();
+  OwnerId first = scene("level2")->ownerId();
+  gLog.clear();
+  // siguienteEscena("continue"):
+  Timers::after(0, [] { SceneManager::removeScene("level2"); });
+  SceneManager::gotoScene("continue", Effect::Fade, 800);
+  for (int i = 0; i < 40; ++i) step();
+  const std::vector<std::string> expect = {
+      "continue.load", "continue.create", "level2.hide will", "continue.show will",
+      "level2.destroy",   // its own timer, during its own fade
+      "continue.show did", "level2.load", "level2.create", "continue.hide will",
+      "level2.show will", "continue.hide did", "level2.show did"};
+  EXPECT_EQ(gLog, expect);
+  ASSERT_NE(scene("level2"), nullptr);
+  EXPECT_NE(scene("level2")->ownerId(), first);
+  EXPECT_EQ(Display::count(first), 0);
+  EXPECT_EQ(SceneManager::currentName(), "level2");
+}
+
+TEST_F(SceneTest, ChangeFromShowWillWaitsForTheZeroMsTimers) {
+  // "b" asks for "c" from show will, and "b" itself has a 0 ms timer pending.
+  add("a");
+  add("c");
+  add("b", [](LogScene&, ScenePhase p) {
+    if (p != ScenePhase::Will) return;
+    Timers::after(0, [] { gLog.push_back("b's 0 ms timer"); });
+    SceneManager::gotoScene("c");
+  });
+  SceneManager::gotoScene("a");
+  gLog.clear();
+  SceneManager::gotoScene("b");
+  EXPECT_EQ(SceneManager::currentName(), "b");
+  step();
+  EXPECT_EQ(SceneManager::currentName(), "c");
+  auto timerAt = std::find(gLog.begin(), gLog.end(), "b's 0 ms timer");
+  auto cAt = std::find(gLog.begin(), gLog.end(), "c.show will");
+  ASSERT_NE(timerAt, gLog.end());
+  EXPECT_LT(timerAt, cAt);
+}
+
+TEST_F(SceneTest, UnknownSceneIsReportedAndChangesNothing) {
+  add("menu");
+  SceneManager::gotoScene("menu");
+  SceneManager::gotoScene("nowhere", Effect::Fade, 100);
+  step(5);
+  EXPECT_EQ(SceneManager::currentName(), "menu");
+  EXPECT_FALSE(SceneManager::inTransition());
+  EXPECT_TRUE(printed("scene not found: nowhere"));
+  EXPECT_EQ(SceneManager::requests().back(), "nowhere");
+}
+
+TEST_F(SceneTest, ReinitStartsFromNothingButKeepsRegistrations) {
+  add("menu");
+  SceneManager::gotoScene("menu");
+  Timers::after(100, [] { gLog.push_back("old run"); });
+  Engine::shutdown();
+  add("menu");
+  start();
+  EXPECT_EQ(SceneManager::currentName(), "");
+  EXPECT_TRUE(SceneManager::hasScene("menu"));
+  step(10);
+  EXPECT_EQ(std::count(gLog.begin(), gLog.end(), "old run"), 0);
+  EXPECT_EQ(Display::stage().numChildren(), 0);
+  EXPECT_EQ(Engine::frame(), 10);
+}
+
+}  // namespace
+}  // namespace pf
