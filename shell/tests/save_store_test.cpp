@@ -111,51 +111,6 @@ TEST(SaveStore, SaverRules) {
   }
 }
 
-struct HostileCase {
-  const char* file;
-  std::string content;
-  std::function<void(const Game&)> check;
-};
-
-TEST(SaveStore, HostileFilesLoadTheirDefaultOrAClampedValue) {
-  const std::vector<HostileCase> cases = {
-      {"W.txt", "", [](const Game& g) { EXPECT_EQ(g.worldMapControl, 0); }},
-      {"G.txt", "abc", [](const Game& g) { EXPECT_EQ(g.dinero, 0); }},
-      {"G.txt", std::string(10 << 20, '9'), [](const Game& g) { EXPECT_EQ(g.dinero, 0); }},
-      {"Cron_AT.txt", "11",
-       [](const Game& g) { EXPECT_EQ(g.nivelesPJ.AT, 10); EXPECT_EQ(g.Atack, 105); }},
-      {"Cron_HP.txt", "-3",
-       [](const Game& g) { EXPECT_EQ(g.nivelesPJ.HP, 1); EXPECT_EQ(g.HPMax, 50); }},
-      {"Cron_Sk.txt", "9",
-       [](const Game& g) { EXPECT_EQ(g.nivelesPJ.Sk, 4); EXPECT_EQ(g.Skill, 3); }},
-      {"Cron_S.txt", "fast", [](const Game& g) { EXPECT_DOUBLE_EQ(g.Speed, 4); }},
-      {"PJ.txt", "../x", [](const Game& g) { EXPECT_EQ(g.PJ, "Cron"); }},
-      {"PJ.txt", "Nobody", [](const Game& g) { EXPECT_EQ(g.PJ, "Cron"); }},
-      {"I.txt", "../../etc", [](const Game& g) { EXPECT_EQ(g.idioma, "en"); }},
-      {"Mode.txt", "fast", [](const Game& g) { EXPECT_EQ(g.mode, "normal"); }},
-      {"Volume.txt", "2", [](const Game& g) { EXPECT_EQ(g.volumen, "1"); }},
-      {"ShadowMan_unlock.txt", "yes", [](const Game& g) { EXPECT_FALSE(g.ShadowManUnlock); }},
-      {"BossVira.txt", "x", [](const Game& g) { EXPECT_EQ(g.BossVira, 1); }},
-      {"RecordDm2.txt", "12abc", [](const Game& g) { EXPECT_EQ(g.recordDm2, 0); }},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(std::string(c.file) + " holding " + c.content.substr(0, 12));
-    SaveDir dir;
-    {
-      Game first;
-      loadEverything(first);   // every file exists and is valid now
-    }
-    dir.write(c.file, c.content);
-    pf::clearConsole();
-    Game g;
-    loadEverything(g);
-    c.check(g);
-    EXPECT_TRUE(consoleContains(std::string(" FICHERO NO VALIDO - ") + c.file));
-    EXPECT_FALSE(consoleContains("FILE NOT FOUND"));
-    for (const auto& f : dir.allFiles()) EXPECT_EQ(f.rfind("docs/files/", 0), 0u) << f;
-  }
-}
-
 TEST(SaveStore, BadFileIsRewrittenByTheNextSave) {
   SaveDir dir;
   dir.write("G.txt", "abc");

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "shell/dump.h"
 #include "shell/signin.h"
@@ -20,11 +21,13 @@ using testing::SaveDir;
 
 class StartUp : public ::testing::Test {
  protected:
-  void boot(int w = 560, int h = 420) {
+  void boot(int w = 560, int h = 420) { boot(dir, w, h); }
+  void boot(const SaveDir& folder, int w = 560, int h = 420) {
+    saveDir_ = &folder;
     pf::Options o;
     o.headless = true;
     o.draw = false;
-    o.saveDir = dir.docs().string();
+    o.saveDir = folder.docs().string();
     o.windowWidth = w;
     o.windowHeight = h;
     o.windowGiven = (w != 560 || h != 420);
@@ -38,7 +41,7 @@ class StartUp : public ::testing::Test {
   void reboot() {
     pf::Engine::shutdown();
     booted = false;
-    boot();
+    boot(*saveDir_);
   }
   void TearDown() override {
     if (booted) pf::Engine::shutdown();
@@ -51,6 +54,7 @@ class StartUp : public ::testing::Test {
   SaveDir dir;
   Game game;
   bool booted = false;
+  const SaveDir* saveDir_ = &dir;
 };
 
 // The console lines of a first run, in the order the files are created.
@@ -155,6 +159,52 @@ TEST_F(StartUp, LaterRunPrintsNoMissingFileAndLoadsTheSavedHero) {
   EXPECT_EQ(game.valores.textoHP, "HP: 60 / 60");
   EXPECT_EQ(game.valores.textoMP, "MP: 30 / 30");
   EXPECT_FLOAT_EQ(pf::Audio::volume(), 0.5f);
+  const auto& log = pf::Audio::log();
+  auto one = std::find(log.begin(), log.end(), "volume 1");
+  ASSERT_NE(one, log.end());
+  EXPECT_NE(std::find(one, log.end(), "volume 0.5"), log.end());
+}
+
+struct HostileCase {
+  const char* file;
+  std::string content;
+  std::function<void(const Game&)> check;
+};
+
+TEST_F(StartUp, HostileFilesLoadTheirDefaultOrAClampedValue) {
+  const std::vector<HostileCase> cases = {
+      {"W.txt", "", [](const Game& g) { EXPECT_EQ(g.worldMapControl, 0); }},
+      {"G.txt", "abc", [](const Game& g) { EXPECT_EQ(g.dinero, 0); }},
+      {"G.txt", std::string(10 << 20, '9'), [](const Game& g) { EXPECT_EQ(g.dinero, 0); }},
+      {"Cron_AT.txt", "11",
+       [](const Game& g) { EXPECT_EQ(g.nivelesPJ.AT, 10); EXPECT_EQ(g.Atack, 105); }},
+      {"Cron_HP.txt", "-3",
+       [](const Game& g) { EXPECT_EQ(g.nivelesPJ.HP, 1); EXPECT_EQ(g.HPMax, 50); }},
+      {"Cron_Sk.txt", "9",
+       [](const Game& g) { EXPECT_EQ(g.nivelesPJ.Sk, 4); EXPECT_EQ(g.Skill, 3); }},
+      {"Cron_S.txt", "fast", [](const Game& g) { EXPECT_DOUBLE_EQ(g.Speed, 4); }},
+      {"PJ.txt", "../x", [](const Game& g) { EXPECT_EQ(g.PJ, "Cron"); }},
+      {"PJ.txt", "Nobody", [](const Game& g) { EXPECT_EQ(g.PJ, "Cron"); }},
+      {"I.txt", "../../etc", [](const Game& g) { EXPECT_EQ(g.idioma, "en"); }},
+      {"Mode.txt", "fast", [](const Game& g) { EXPECT_EQ(g.mode, "normal"); }},
+      {"Volume.txt", "2", [](const Game& g) { EXPECT_EQ(g.volumen, "1"); }},
+      {"ShadowMan_unlock.txt", "yes", [](const Game& g) { EXPECT_FALSE(g.ShadowManUnlock); }},
+      {"BossVira.txt", "x", [](const Game& g) { EXPECT_EQ(g.BossVira, 1); }},
+      {"RecordDm2.txt", "12abc", [](const Game& g) { EXPECT_EQ(g.recordDm2, 0); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.file) + " holding " + c.content.substr(0, 12));
+    SaveDir fresh;
+    boot(fresh);   // first run: every file exists and is valid now
+    fresh.write(c.file, c.content);
+    reboot();
+    c.check(game);
+    EXPECT_TRUE(consoleContains(std::string(" FICHERO NO VALIDO - ") + c.file));
+    EXPECT_FALSE(consoleContains("FILE NOT FOUND"));
+    for (const auto& f : fresh.allFiles()) EXPECT_EQ(f.rfind("docs/files/", 0), 0u) << f;
+    pf::Engine::shutdown();
+    booted = false;
+  }
 }
 
 TEST_F(StartUp, BackAndMenuKeysAreConsumedOnAndroidOnly) {
