@@ -207,6 +207,21 @@ TEST_F(StartUp, HostileFilesLoadTheirDefaultOrAClampedValue) {
   }
 }
 
+TEST_F(StartUp, SignsInWhereGameServicesExistAndStillEntersSplash) {
+  auto services = std::make_unique<pf::RecordingServices>();
+  services->connected = false;   // the answer has not come
+  pf::RecordingServices* raw = services.get();
+  pf::GameServices::install(std::move(services));
+  struct Uninstall {
+    ~Uninstall() { pf::GameServices::install(nullptr); }
+  } uninstall;
+  boot();
+  EXPECT_EQ(game.gpgs, raw);
+  EXPECT_EQ(raw->calls, (std::vector<std::string>{"login"}));
+  pf::Engine::stepFrames(32);
+  EXPECT_TRUE(splashAsked());
+}
+
 TEST_F(StartUp, BackAndMenuKeysAreConsumedOnAndroidOnly) {
   boot();
   struct Case {
