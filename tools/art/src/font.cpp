@@ -1,0 +1,105 @@
+#include "font.h"
+
+#include <cmath>
+#include <fstream>
+#include <iterator>
+
+#define STB_TRUETYPE_IMPLEMENTATION
+#include <stb/stb_truetype.h>
+
+namespace art {
+
+std::vector<int> decodeUtf8(const std::string& s) {
+  std::vector<int> out;
+  for (size_t i = 0; i < s.size();) {
+    unsigned char c = s[i];
+    int cp = '?', n = 1;
+    if (c < 0x80) cp = c;
+    else if ((c >> 5) == 6 && i + 1 < s.size()) cp = ((c & 0x1f) << 6) | (s[i + 1] & 0x3f), n = 2;
+    else if ((c >> 4) == 14 && i + 2 < s.size())
+      cp = ((c & 0x0f) << 12) | ((s[i + 1] & 0x3f) << 6) | (s[i + 2] & 0x3f), n = 3;
+    out.push_back(cp);
+    i += n;
+  }
+  return out;
+}
+
+bool Font::load(const std::vector<std::string>& candidates, std::string& err) {
+  for (auto& c : candidates) {
+    std::ifstream in(c, std::ios::binary);
+    if (!in) continue;
+    data_.assign(std::istreambuf_iterator<char>(in), {});
+    stbtt_fontinfo info;
+    if (data_.empty() || !stbtt_InitFont(&info, data_.data(), stbtt_GetFontOffsetForIndex(data_.data(), 0))) {
+      err = c + ": not a TrueType font";
+      data_.clear();
+      return false;
+    }
+    path_ = c;
+    return true;
+  }
+  err = "the game's font was not found; looked for:";
+  for (auto& c : candidates) err += " " + c;
+  err += " (install Debian's fonts-dotgothic16)";
+  return false;
+}
+
+namespace {
+struct Face {
+  stbtt_fontinfo info;
+  float scale;
+  int ascent;
+};
+Face face(const std::vector<unsigned char>& data, int px) {
+  Face f;
+  stbtt_InitFont(&f.info, data.data(), stbtt_GetFontOffsetForIndex(data.data(), 0));
+  f.scale = stbtt_ScaleForPixelHeight(&f.info, float(px));
+  int asc, desc, gap;
+  stbtt_GetFontVMetrics(&f.info, &asc, &desc, &gap);
+  f.ascent = int(std::lround(asc * f.scale));
+  return f;
+}
+}  // namespace
+
+int Font::width(const std::string& text, int px) const {
+  if (!loaded()) return 0;
+  Face f = face(data_, px);
+  double x = 0;
+  for (int cp : decodeUtf8(text)) {
+    int adv, lsb;
+    stbtt_GetCodepointHMetrics(&f.info, cp, &adv, &lsb);
+    x += adv * f.scale;
+  }
+  return int(std::ceil(x));
+}
+
+void Font::draw(Image& im, const std::string& text, int x, int y, int px, Pal colour, Pal shadow) const {
+  if (!loaded()) return;
+  Face f = face(data_, px);
+  Image layer(im.w(), im.h());
+  double pen = x;
+  for (int cp : decodeUtf8(text)) {
+    int adv, lsb;
+    stbtt_GetCodepointHMetrics(&f.info, cp, &adv, &lsb);
+    int gw, gh, ox, oy;
+    unsigned char* bmp = stbtt_GetCodepointBitmap(&f.info, f.scale, f.scale, cp, &gw, &gh, &ox, &oy);
+    int gx = int(std::lround(pen)) + ox, gy = y + f.ascent + oy;
+    for (int j = 0; j < gh; ++j)
+      for (int i = 0; i < gw; ++i)
+        if (bmp[j * gw + i] >= 128) layer.put(gx + i, gy + j, colour);
+    stbtt_FreeBitmap(bmp, nullptr);
+    pen += adv * f.scale;
+  }
+  // Shadow one pixel down and right, then the letters.
+  for (int j = 0; j < im.h(); ++j)
+    for (int i = 0; i < im.w(); ++i)
+      if (layer.get(i, j).a && !layer.get(i + 1, j + 1).a) im.put(i + 1, j + 1, shadow);
+  blit(im, layer, 0, 0);
+}
+
+void Font::drawCentred(Image& im, const std::string& text, int cx, int cy, int px, Pal colour, Pal shadow) const {
+  int w = width(text, px);
+  draw(im, text, cx - w / 2, cy - px / 2, px, colour, shadow);
+}
+
+}  // namespace art
