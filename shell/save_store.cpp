@@ -122,7 +122,7 @@ void loadLanguage(Game& game) {
 void loadVolume(Game& game) {
   const std::string file = "Volume.txt";
   auto line = readOrCreate(file, "1", missing("Volume.txt e inicializamos a 1"));
-  game.volumen.assign(1, '1');
+  game.volumen.assign(1, '1');   // "1" (assign keeps GCC 12's -Wrestrict quiet)
   if (line) {
     auto v = parseNumber(*line);
     if (v && *v >= 0 && *v <= 1)
