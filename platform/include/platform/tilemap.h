@@ -26,7 +26,9 @@ class TileMap {
   // Loads "maps/level0.json" etc. from the asset folder. On failure returns
   // nullptr, prints and sets *error to "FILE: what is wrong".
   static std::shared_ptr<TileMap> load(const std::string& file, std::string* error = nullptr);
-  // Loads from an absolute or working-directory path (tests, tools).
+  // Loads from an absolute or working-directory path (tests, tools). The
+  // folder above the map's folder stands for the asset folder there (tileset
+  // images must stay inside it).
   static std::shared_ptr<TileMap> loadPath(const std::string& path, std::string* error = nullptr);
   ~TileMap();
 
@@ -69,6 +71,9 @@ class TileMap {
 
  private:
   TileMap();
+  static std::shared_ptr<TileMap> loadFrom(const std::string& mapPath, const std::string& root,
+                                           const std::string& name, std::string* error);
+  void buildWalls();
   std::unique_ptr<Impl> impl_;
   GroupPtr group_;
   int w_ = 0, h_ = 0, tile_ = 32;

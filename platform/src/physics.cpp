@@ -1,0 +1,386 @@
+// Physics on Box2D 2.4: one world per owner, bodies tied to display objects.
+//
+// Each step first syncs objects to bodies: a static or kinematic body whose
+// object the game moved is put there; a dynamic body whose object moved is
+// driven there as a velocity for this one step (continuous collision stops it
+// at walls), unless the jump is longer than a body can travel in a step, which
+// is a placement. Then the world steps and every moving body's position (and
+// rotation, unless fixed) is written back to its object. Collisions are
+// collected during the step and delivered after it, so handlers may add and
+// remove bodies freely.
+#include "platform/physics.h"
+
+#include <box2d/box2d.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <vector>
+
+#include "physics_internal.h"
+#include "platform/scene.h"
+#include "platform/storage.h"
+
+namespace pf {
+
+namespace {
+constexpr float kStep = 1.0f / 30.0f;
+constexpr float kScale = detail::kPixelsPerMetre;
+// Moves longer than this in one frame are placements, not motion.
+constexpr float kMaxDrivenPx = 64;
+constexpr float kPi = 3.14159265358979f;
+struct World;
+}  // namespace
+
+struct ObjectBody : std::enable_shared_from_this<ObjectBody> {
+  std::weak_ptr<World> world;
+  b2Body* b = nullptr;
+  std::weak_ptr<Object> obj;        // the object it follows (empty for map walls)
+  std::weak_ptr<Object> reportAs;   // what collisions name
+  BodyType type = BodyType::Dynamic;
+  bool fixedRotation = false;
+  float offX = 0, offY = 0;         // body centre relative to the object's x, y
+  float lastX = 0, lastY = 0;       // object position at the last sync
+  float lastRotation = 0;
+  std::function<void(const CollisionEvent&)> onCollision;
+  ~ObjectBody();
+  void destroyBody();
+};
+
+namespace {
+
+struct Contact {
+  Phase phase;
+  std::weak_ptr<ObjectBody> a, b;
+  std::weak_ptr<Object> objA, objB;
+};
+
+class Listener : public b2ContactListener {
+ public:
+  std::vector<Contact>* out = nullptr;
+  void BeginContact(b2Contact* c) override { add(Phase::Began, c); }
+  void EndContact(b2Contact* c) override { add(Phase::Ended, c); }
+
+ private:
+  static ObjectBody* bodyOf(b2Fixture* f) {
+    return reinterpret_cast<ObjectBody*>(f->GetBody()->GetUserData().pointer);
+  }
+  void add(Phase p, b2Contact* c) {
+    ObjectBody* a = bodyOf(c->GetFixtureA());
+    ObjectBody* b = bodyOf(c->GetFixtureB());
+    if (!a || !b || !out) return;
+    out->push_back({p, a->weak_from_this(), b->weak_from_this(), a->reportAs, b->reportAs});
+  }
+};
+
+struct World {
+  OwnerId owner = kAppOwner;
+  b2World w{b2Vec2(0, 0)};
+  bool running = true;
+  Listener listener;
+  std::vector<Contact> contacts;
+  std::vector<std::weak_ptr<ObjectBody>> bodies;
+  World() {
+    listener.out = &contacts;
+    w.SetContactListener(&listener);
+    w.SetAllowSleeping(false);   // doors and gates appear next to resting bodies
+  }
+};
+
+std::map<OwnerId, std::shared_ptr<World>>& worlds() {
+  static std::map<OwnerId, std::shared_ptr<World>> m;
+  return m;
+}
+
+std::shared_ptr<World> worldOf(OwnerId owner) {
+  auto it = worlds().find(owner);
+  return it == worlds().end() ? nullptr : it->second;
+}
+
+// The world of the scene being run: the current owner's, else the current scene's.
+std::shared_ptr<World> activeWorld() {
+  if (auto w = worldOf(currentOwner())) return w;
+  if (currentOwner() == kAppOwner)
+    if (Scene* s = SceneManager::current()) return worldOf(s->ownerId());
+  return nullptr;
+}
+
+b2BodyType toB2(BodyType t) {
+  switch (t) {
+    case BodyType::Static: return b2_staticBody;
+    case BodyType::Kinematic: return b2_kinematicBody;
+    case BodyType::Dynamic: break;
+  }
+  return b2_dynamicBody;
+}
+
+b2Vec2 toMetres(float px, float py) { return b2Vec2(px / kScale, py / kScale); }
+
+// Where the body's centre goes for the object's current position.
+void centreOf(const ObjectBody& ob, const Object& o, float& cx, float& cy) {
+  cx = o.x + ob.offX;
+  cy = o.y + ob.offY;
+}
+
+void syncIn(ObjectBody& ob, Object& o, bool paused) {
+  const float dx = o.x - ob.lastX, dy = o.y - ob.lastY;
+  const bool moved = dx != 0 || dy != 0;
+  const bool turned = o.rotation != ob.lastRotation;
+  float cx, cy;
+  centreOf(ob, o, cx, cy);
+  const float angle = o.rotation * kPi / 180.0f;
+  if (ob.type != BodyType::Dynamic || paused || std::hypot(dx, dy) > kMaxDrivenPx) {
+    if (moved || turned) ob.b->SetTransform(toMetres(cx, cy), angle);
+  } else {
+    if (turned) ob.b->SetTransform(ob.b->GetPosition(), angle);
+    // Driven: this step's velocity carries the body to where the game put it.
+    if (moved) ob.b->SetLinearVelocity(b2Vec2(dx / kScale / kStep, dy / kScale / kStep));
+  }
+  ob.lastRotation = o.rotation;
+  ob.lastX = o.x;
+  ob.lastY = o.y;
+}
+
+void syncOut(ObjectBody& ob, Object& o) {
+  if (ob.type != BodyType::Static) {
+    const b2Vec2 p = ob.b->GetPosition();
+    o.x = p.x * kScale - ob.offX;
+    o.y = p.y * kScale - ob.offY;
+    if (!ob.fixedRotation) o.rotation = ob.b->GetAngle() * 180.0f / kPi;
+  }
+  ob.lastX = o.x;
+  ob.lastY = o.y;
+  ob.lastRotation = o.rotation;
+}
+
+void deliver(World& w) {
+  std::vector<Contact> batch;
+  batch.swap(w.contacts);
+  OwnerScope scope(w.owner);
+  for (const Contact& c : batch) {
+    for (int side = 0; side < 2; ++side) {
+      auto self = (side == 0 ? c.a : c.b).lock();
+      if (!self || !self->onCollision) continue;
+      CollisionEvent ev;
+      ev.phase = c.phase;
+      ev.self = (side == 0 ? c.objA : c.objB).lock();
+      ev.other = (side == 0 ? c.objB : c.objA).lock();
+      auto fn = self->onCollision;   // the handler may remove its own body
+      fn(ev);
+    }
+  }
+}
+
+b2Body* makeBody(World& w, ObjectBody& ob, b2BodyType type, float cx, float cy, float angleDeg) {
+  b2BodyDef def;
+  def.type = type;
+  def.position = toMetres(cx, cy);
+  def.angle = angleDeg * kPi / 180.0f;
+  def.userData.pointer = reinterpret_cast<uintptr_t>(&ob);
+  def.bullet = type == b2_dynamicBody;
+  return w.w.CreateBody(&def);
+}
+
+void track(World& w, const std::shared_ptr<ObjectBody>& ob) {
+  auto& v = w.bodies;
+  v.erase(std::remove_if(v.begin(), v.end(), [](auto& p) { return p.expired(); }), v.end());
+  v.push_back(ob);
+}
+
+}  // namespace
+
+ObjectBody::~ObjectBody() { destroyBody(); }
+
+void ObjectBody::destroyBody() {
+  if (!b) return;
+  if (auto w = world.lock()) w->w.DestroyBody(b);
+  b = nullptr;
+}
+
+void Physics::start() {
+  auto& w = worlds()[currentOwner()];
+  if (!w) {
+    w = std::make_shared<World>();
+    w->owner = currentOwner();
+  }
+  w->running = true;
+}
+
+void Physics::pause() {
+  if (auto w = activeWorld()) w->running = false;
+}
+
+void Physics::resume() {
+  if (auto w = activeWorld()) w->running = true;
+}
+
+bool Physics::running() {
+  auto w = activeWorld();
+  return w && w->running;
+}
+
+void Physics::setGravity(float gx, float gy) {
+  if (auto w = activeWorld()) w->w.SetGravity(toMetres(gx, gy));
+}
+
+bool Physics::addBody(const ObjectPtr& obj, BodyOptions opts) {
+  if (!obj || obj->removed()) return false;
+  auto w = activeWorld();
+  if (!w) w = worldOf(obj->owner());
+  if (!w) {
+    print("physics: addBody without a world (Physics::start first)" +
+          (obj->title.empty() ? std::string() : " for " + obj->title));
+    return false;
+  }
+  removeBody(obj);
+  auto ob = std::make_shared<ObjectBody>();
+  ob->world = w;
+  ob->obj = obj;
+  ob->reportAs = obj;
+  ob->type = opts.type;
+  ob->fixedRotation = opts.fixedRotation;
+  const float sw = std::fabs(obj->xScale), sh = std::fabs(obj->yScale);
+  // The shape is centred on the object's middle, whatever its anchor.
+  ob->offX = (0.5f - obj->anchorX) * obj->width() * sw + opts.offsetX;
+  ob->offY = (0.5f - obj->anchorY) * obj->height() * sh + opts.offsetY;
+  float cx, cy;
+  centreOf(*ob, *obj, cx, cy);
+  ob->b = makeBody(*w, *ob, toB2(opts.type), cx, cy, obj->rotation);
+  ob->b->SetFixedRotation(opts.fixedRotation);
+  ob->b->SetLinearDamping(opts.linearDamping);
+
+  b2PolygonShape box;
+  b2CircleShape circle;
+  b2FixtureDef fix;
+  if (opts.radius) {
+    circle.m_radius = std::max(*opts.radius, 0.5f) / kScale;
+    fix.shape = &circle;
+  } else {
+    const float bw = std::max(opts.boxWidth.value_or(obj->width() * sw), 1.0f);
+    const float bh = std::max(opts.boxHeight.value_or(obj->height() * sh), 1.0f);
+    box.SetAsBox(bw * 0.5f / kScale, bh * 0.5f / kScale);
+    fix.shape = &box;
+  }
+  fix.density = opts.density;
+  fix.friction = opts.friction;
+  fix.restitution = opts.bounce;
+  fix.isSensor = opts.isSensor;
+  ob->b->CreateFixture(&fix);
+  ob->lastX = obj->x;
+  ob->lastY = obj->y;
+  ob->lastRotation = obj->rotation;
+  obj->body = ob;
+  track(*w, ob);
+  return true;
+}
+
+void Physics::removeBody(const ObjectPtr& obj) {
+  if (!obj || !obj->body) return;
+  auto ob = std::move(obj->body);
+  obj->body.reset();
+  ob->destroyBody();
+}
+
+bool Physics::hasBody(const ObjectPtr& obj) { return obj && obj->body && obj->body->b; }
+
+void Physics::setLinearVelocity(const ObjectPtr& obj, float vx, float vy) {
+  if (!hasBody(obj)) return;
+  obj->body->b->SetLinearVelocity(toMetres(vx, vy));
+}
+
+std::pair<float, float> Physics::linearVelocity(const ObjectPtr& obj) {
+  if (!hasBody(obj)) return {0, 0};
+  const b2Vec2 v = obj->body->b->GetLinearVelocity();
+  return {v.x * kScale, v.y * kScale};
+}
+
+void Physics::onCollision(const ObjectPtr& obj, std::function<void(const CollisionEvent&)> fn) {
+  if (obj && obj->body) obj->body->onCollision = std::move(fn);
+}
+
+void Physics::step() {
+  auto w = activeWorld();
+  if (!w) return;
+  // Bodies whose objects are gone, or whose world was torn down, drop out.
+  std::vector<std::shared_ptr<ObjectBody>> live;
+  live.reserve(w->bodies.size());
+  for (auto& weak : w->bodies) {
+    auto ob = weak.lock();
+    if (!ob || !ob->b) continue;
+    auto o = ob->obj.lock();
+    if (o && o->removed()) {
+      Physics::removeBody(o);
+      continue;
+    }
+    live.push_back(std::move(ob));
+  }
+  struct Driven { ObjectBody* ob; b2Vec2 velocity; };
+  std::vector<Driven> driven;
+  for (auto& ob : live) {
+    auto o = ob->obj.lock();
+    if (!o) continue;
+    const b2Vec2 before = ob->b->GetLinearVelocity();
+    const float lx = ob->lastX, ly = ob->lastY;
+    syncIn(*ob, *o, !w->running);
+    if (w->running && ob->type == BodyType::Dynamic && (lx != ob->lastX || ly != ob->lastY))
+      driven.push_back({ob.get(), before});
+  }
+  if (!w->running) return;
+  w->w.Step(kStep, 8, 3);
+  // A driven body keeps only the velocity the game gave it.
+  for (const Driven& d : driven)
+    if (d.ob->b) d.ob->b->SetLinearVelocity(d.velocity);
+  for (auto& ob : live) {
+    auto o = ob->obj.lock();
+    if (o && ob->b) syncOut(*ob, *o);
+  }
+  deliver(*w);
+}
+
+void Physics::destroyWorld(OwnerId owner) {
+  auto it = worlds().find(owner);
+  if (it == worlds().end()) return;
+  std::shared_ptr<World> w = it->second;
+  worlds().erase(it);
+  w->contacts.clear();
+  w->listener.out = nullptr;
+  for (auto& weak : w->bodies) {
+    auto ob = weak.lock();
+    if (!ob) continue;
+    if (auto o = ob->obj.lock(); o && o->body == ob) o->body.reset();
+    ob->b = nullptr;   // the b2World below frees them all
+    ob->world.reset();
+  }
+  w->bodies.clear();
+}
+
+int Physics::bodyCount(OwnerId owner) {
+  auto w = worldOf(owner);
+  return w ? w->w.GetBodyCount() : 0;
+}
+
+namespace detail {
+
+std::shared_ptr<ObjectBody> addStaticBox(float cx, float cy, float w, float h,
+                                         const ObjectPtr& reportAs) {
+  auto world = worldOf(currentOwner());
+  if (!world) return nullptr;
+  auto ob = std::make_shared<ObjectBody>();
+  ob->world = world;
+  ob->reportAs = reportAs;
+  ob->type = BodyType::Static;
+  ob->b = makeBody(*world, *ob, b2_staticBody, cx, cy, 0);
+  b2PolygonShape box;
+  box.SetAsBox(w * 0.5f / kScale, h * 0.5f / kScale);
+  b2FixtureDef fix;
+  fix.shape = &box;
+  fix.friction = 0.3f;
+  ob->b->CreateFixture(&fix);
+  track(*world, ob);
+  return ob;
+}
+
+bool hasWorld(OwnerId owner) { return worldOf(owner) != nullptr; }
+
+}  // namespace detail
+}  // namespace pf

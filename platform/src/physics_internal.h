@@ -1,0 +1,21 @@
+// Physics seams for the tile maps: bodies that belong to no display object.
+#pragma once
+
+#include <memory>
+
+#include "platform/display.h"
+
+namespace pf::detail {
+
+// Pixels per Box2D metre.
+inline constexpr float kPixelsPerMetre = 32;
+
+// A static box centred at (cx, cy) of size w by h, in pixels of the map
+// layers, in the current owner's world. Collisions report `reportAs` as the
+// other object. nullptr when the current owner has no world. The body lives
+// as long as the returned handle (or its world).
+std::shared_ptr<ObjectBody> addStaticBox(float cx, float cy, float w, float h,
+                                         const ObjectPtr& reportAs);
+bool hasWorld(OwnerId owner);
+
+}  // namespace pf::detail

@@ -1,0 +1,261 @@
+// Tile maps: loading, layers, culled drawing, errors, wall bodies, camera.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "platform/display.h"
+#include "tilemap_fixture.h"
+
+namespace {
+
+using tilemap_test::MapTest;
+
+TEST(TileCoordinates, TilesToPixelsAndBack) {
+  struct Case { float tx, ty, px, py; };
+  for (const Case& c : {Case{2.5f, 8.5f, 64, 256}, Case{22, 10.5f, 688, 320}, Case{1, 1, 16, 16},
+                        Case{0.5f, 0.5f, 0, 0}}) {
+    auto [px, py] = pf::TileMap::tilesToPixels(c.tx, c.ty);
+    EXPECT_FLOAT_EQ(px, c.px) << c.tx;
+    EXPECT_FLOAT_EQ(py, c.py) << c.ty;
+    auto [tx, ty] = pf::TileMap::pixelsToTiles(c.px, c.py);
+    EXPECT_FLOAT_EQ(tx, c.tx);
+    EXPECT_FLOAT_EQ(ty, c.ty);
+  }
+}
+
+TEST_F(MapTest, LayersObjectsAndTiles) {
+  std::string error;
+  auto map = pf::TileMap::load("maps/room.json", &error);
+  ASSERT_TRUE(map) << error;
+  EXPECT_EQ(map->layerNames(),
+            (std::vector<std::string>{"terreno", "paredes", "objetos", "objetosSuperioresHeroe"}));
+  EXPECT_EQ(map->widthTiles(), 10);
+  EXPECT_EQ(map->heightTiles(), 8);
+  EXPECT_FLOAT_EQ(map->width(), 320);
+  EXPECT_FLOAT_EQ(map->height(), 256);
+  // One group per layer, in map order; object layers start empty.
+  ASSERT_EQ(map->group()->numChildren(), 4);
+  EXPECT_EQ(map->group()->children()[2].get(), map->layer("objetos"));
+  EXPECT_EQ(map->layer("objetos")->numChildren(), 0);
+  EXPECT_EQ(map->layer("skill"), nullptr);
+  EXPECT_FLOAT_EQ(map->group()->x, pf::Display::screenOriginX());
+  EXPECT_FLOAT_EQ(map->group()->y, pf::Display::screenOriginY());
+  const auto& objs = map->objects("objetos");
+  ASSERT_EQ(objs.size(), 1u);
+  EXPECT_EQ(objs[0].name, "start");
+  EXPECT_EQ(objs[0].type, "spawn");
+  EXPECT_FLOAT_EQ(objs[0].y, 96);
+  EXPECT_EQ(objs[0].properties.at("facing"), "down");
+  EXPECT_EQ(objs[0].properties.at("speed"), "3");
+  EXPECT_TRUE(map->objects("nope").empty());
+  // Tiles are 1-based; flip flags are not part of the id.
+  EXPECT_EQ(map->tileAt("paredes", 1, 1), 2);
+  EXPECT_EQ(map->tileAt("paredes", 2, 2), 0);
+  EXPECT_EQ(map->tileAt("terreno", 3, 3), 1);
+  EXPECT_EQ(map->tileAt("terreno", 11, 1), 0);
+  EXPECT_TRUE(map->isWall(6, 4));
+  EXPECT_FALSE(map->isWall(5, 4));
+  EXPECT_FALSE(map->isWall(6, 8 + 1));
+}
+
+// Records what a layer draws.
+class RecordingContext : public pf::DrawContext {
+ public:
+  pf::Object::Bounds view{0, 0, 0, 0};
+  struct Blit { float x, y; Src src; bool fx, fy, fd; };
+  std::vector<Blit> blits;
+  void blit(const std::shared_ptr<pf::Texture>&, Src src, float x, float y, float, float, bool fx,
+            bool fy, bool fd) override {
+    blits.push_back({x, y, src, fx, fy, fd});
+  }
+  pf::Object::Bounds visibleLocal() const override { return view; }
+};
+
+TEST_F(MapTest, DrawsOnlyTilesInViewWithTheirFlips) {
+  auto map = pf::TileMap::load("maps/room.json");
+  ASSERT_TRUE(map);
+  auto* layer = dynamic_cast<pf::CustomDraw*>(map->layer("terreno")->children().at(0).get());
+  ASSERT_NE(layer, nullptr);
+  RecordingContext all;
+  all.view = {-1000, -1000, 5000, 5000};
+  layer->draw(all);
+  EXPECT_EQ(all.blits.size(), 80u);   // every tile, nothing outside the map
+  RecordingContext part;
+  part.view = {64, 64, 40, 40};       // tiles 3..4 on each axis, and one tile of margin
+  layer->draw(part);
+  EXPECT_EQ(part.blits.size(), 16u);
+  auto flipped = std::find_if(part.blits.begin(), part.blits.end(),
+                              [](const auto& b) { return b.x == 64 && b.y == 64; });
+  ASSERT_NE(flipped, part.blits.end());
+  EXPECT_TRUE(flipped->fx && flipped->fy && !flipped->fd);
+  RecordingContext walls;
+  walls.view = {-1000, -1000, 5000, 5000};
+  dynamic_cast<pf::CustomDraw*>(map->layer("paredes")->children().at(0).get())->draw(walls);
+  ASSERT_FALSE(walls.blits.empty());
+  EXPECT_EQ(walls.blits[0].src.x, 32);   // tile 2 sits right of tile 1 in the sheet
+  EXPECT_EQ(walls.blits[0].src.y, 0);
+}
+
+TEST_F(MapTest, BadMapsGiveAnErrorNamingTheFile) {
+  struct Case { const char* name; const char* from; const char* to; const char* why; };
+  const Case cases[] = {
+      {"badjson.json", "\"layers\": [", "\"layers\": [[", "not valid JSON"},
+      {"nolayers.json", "\"layers\"", "\"capas\"", "no \"layers\" array"},
+      {"tiles16.json", "\"width\": 10, \"height\": 8, \"tilewidth\": 32", "\"width\": 10, \"height\": 8, \"tilewidth\": 16",
+       "tiles must be 32x32"},
+      {"short.json", "1, 1, 1, 1, 1, 1, 1, 1, 1, 1\n", "1\n", "has 71 tiles, the map needs 80"},
+      {"noimage.json", "tilesets/tiles.bmp", "tilesets/missing.png", "tileset image tilesets/missing.png"},
+      {"escape.json", "../tilesets/tiles.bmp", "../../../etc/tiles.bmp", "outside the asset folder"},
+      {"badgid.json", "3221225473", "77", "tile 77, which is in no tileset"},
+  };
+  for (const Case& c : cases) {
+    const std::string file = writeVariant(c.name, c.from, c.to);
+    pf::clearConsole();
+    std::string error;
+    EXPECT_EQ(pf::TileMap::load(file, &error), nullptr) << c.name;
+    EXPECT_EQ(error.rfind(file + ": ", 0), 0u) << error;
+    EXPECT_NE(error.find(c.why), std::string::npos) << error;
+    ASSERT_FALSE(pf::consoleLines().empty());
+    EXPECT_EQ(pf::consoleLines().back(), error);
+  }
+  std::string error;
+  EXPECT_EQ(pf::TileMap::load("maps/none.json", &error), nullptr);
+  EXPECT_EQ(error, "maps/none.json: file not found");
+  EXPECT_EQ(pf::TileMap::load("../maps/room.json", &error), nullptr);
+  EXPECT_NE(error.find("not a path inside the asset folder"), std::string::npos);
+}
+
+TEST_F(MapTest, ExternalTilesetAndLoadPath) {
+  tilemap_test::writeText(root_ / "tilesets/fixture.tsj",
+                          R"({"name": "fixture", "image": "tiles.bmp", "tilewidth": 32, "tileheight": 32,
+                              "columns": 2, "tilecount": 4,
+                              "tiles": [{"id": 1, "properties": [{"name": "bodyType", "type": "string", "value": "static"}]}]})");
+  std::string text = tilemap_test::readText(tilemap_test::fixtureDir() / "room.json");
+  const auto from = text.find("{\"firstgid\": 1"), to = text.find("]}\n ],", from);
+  ASSERT_NE(to, std::string::npos);
+  text.replace(from, to + 3 - from, R"({"firstgid": 1, "source": "../tilesets/fixture.tsj"}
+ ],)");
+  tilemap_test::writeText(root_ / "maps/external.json", text);
+  std::string error;
+  auto map = pf::TileMap::loadPath((root_ / "maps/external.json").string(), &error);
+  ASSERT_TRUE(map) << error;
+  EXPECT_TRUE(map->isWall(1, 1));
+  EXPECT_FALSE(map->isWall(2, 2));
+}
+
+TEST_F(MapTest, WallRunsBecomeStaticBodiesThatStopTheHero) {
+  pf::Physics::start();
+  auto map = pf::TileMap::load("maps/room.json");
+  ASSERT_TRUE(map);
+  // Rows 1 and 8 are one run each; rows 2..7 have three walls each.
+  EXPECT_EQ(pf::Physics::bodyCount(pf::kAppOwner), 20);
+  for (float speed : {7.0f, 20.0f}) {
+    auto hero = pf::Display::newRect(0, 0, 24, 24, map->layer("objetos"));
+    std::tie(hero->x, hero->y) = pf::TileMap::tilesToPixels(3, 4);
+    ASSERT_TRUE(pf::Physics::addBody(hero, {.type = pf::BodyType::Dynamic, .fixedRotation = true}));
+    float maxRight = 0;
+    for (int f = 0; f < 100; ++f) {
+      hero->x += speed;   // the game's movement: straight at the wall of column 6 (x 160..192)
+      pf::Physics::step();
+      maxRight = std::max(maxRight, hero->x + 12);
+    }
+    EXPECT_LE(maxRight, 160.5f) << speed;
+    EXPECT_GT(maxRight, 159.0f) << speed;   // it did reach the wall
+    hero->removeSelf();
+  }
+  map->destroy();
+  EXPECT_TRUE(map->destroyed());
+  EXPECT_EQ(pf::Physics::bodyCount(pf::kAppOwner), 0);
+  EXPECT_EQ(map->group()->parent(), nullptr);
+}
+
+TEST_F(MapTest, NoWorldMeansNoWallBodies) {
+  auto map = pf::TileMap::load("maps/room.json");
+  ASSERT_TRUE(map);
+  EXPECT_TRUE(map->isWall(1, 1));
+  EXPECT_EQ(pf::Physics::bodyCount(pf::kAppOwner), 0);
+}
+
+// A plain map of w by h floor tiles with an "objetos" layer.
+std::string plainMap(int w, int h) {
+  std::string data;
+  for (int i = 0; i < w * h; ++i) data += i ? ",1" : "1";
+  return R"({"width": )" + std::to_string(w) + R"(, "height": )" + std::to_string(h) +
+         R"(, "tilewidth": 32, "tileheight": 32, "orientation": "orthogonal",
+   "tilesets": [{"firstgid": 1, "image": "../tilesets/tiles.bmp", "tilewidth": 32, "tileheight": 32,
+                 "columns": 2, "tilecount": 4}],
+   "layers": [{"type": "tilelayer", "name": "terreno", "data": [)" + data + R"(]},
+              {"type": "objectgroup", "name": "objetos", "objects": []}]})";
+}
+
+// The camera as level0 sets it up: W 560, H 420, (A, B, C, D) = (-192, 0, -9.6, 6.4).
+TEST_F(MapTest, CameraHonoursLevel0Bounds) {
+  tilemap_test::writeText(root_ / "maps/wide.json", plainMap(40, 20));
+  std::string error;
+  auto map = pf::TileMap::load("maps/wide.json", &error);
+  ASSERT_TRUE(map) << error;
+  map->group()->x = 0;
+  map->group()->y = 0;
+  const float W = 560, H = 420, ox = pf::Display::screenOriginX();
+  ASSERT_FLOAT_EQ(ox, 0);   // a screen of the content's shape
+  const float A = -192, B = 0, C = -9.6f, D = 6.4f;
+  map->setCameraBounds((W - ox) * 0.5f + A, map->width() - (W - ox) * 0.5f + B, H * 0.5f + C,
+                       map->height() - H * 0.5f + D);
+  auto hero = pf::Display::newRect(0, 0, 24, 24, map->layer("objetos"));
+  std::tie(hero->x, hero->y) = pf::TileMap::tilesToPixels(2.5f, 8.5f);
+  map->updateView();
+  EXPECT_FLOAT_EQ(map->viewX(), 0);   // no focus yet: the layers stay where they are
+  map->setTrackingLevel(1);
+  // Where the map's corners land on the screen.
+  auto left = [&] { return map->layer("objetos")->parentToContent(0, 0).first; };
+  auto top = [&] { return map->layer("objetos")->parentToContent(0, 0).second; };
+  auto right = [&] { return map->layer("objetos")->parentToContent(map->width(), 0).first; };
+  auto bottom = [&] { return map->layer("objetos")->parentToContent(0, map->height()).second; };
+  map->setCameraFocus(hero);   // the start of level0, near the left edge
+  EXPECT_FLOAT_EQ(left(), 192);   // up to 192 units of empty space left of the map
+  EXPECT_FLOAT_EQ(map->viewY(), std::round(H * 0.5f - 256));
+  EXPECT_FLOAT_EQ(map->layer("terreno")->x, map->viewX());   // every layer moves together
+  EXPECT_FLOAT_EQ(map->layer("terreno")->y, map->viewY());
+  hero->x = 2000;
+  hero->y = -50;
+  map->updateView();
+  EXPECT_FLOAT_EQ(right(), W);   // none right of it
+  EXPECT_FLOAT_EQ(top(), 10);    // 9.6 above, to whole units
+  hero->y = 5000;
+  map->updateView();
+  EXPECT_FLOAT_EQ(bottom(), H - 6);   // 6.4 below, to whole units
+}
+
+TEST_F(MapTest, TrackingTrailsThenSettles) {
+  tilemap_test::writeText(root_ / "maps/wide.json", plainMap(40, 20));
+  auto map = pf::TileMap::load("maps/wide.json");
+  ASSERT_TRUE(map);
+  auto hero = pf::Display::newRect(0, 0, 24, 24, map->layer("objetos"));
+  hero->x = 400;
+  hero->y = 300;
+  map->setTrackingLevel(0.1f);
+  map->setCameraFocus(hero);   // jumps once, whatever the tracking level
+  const float cx = pf::Display::screenOriginX() + pf::Display::actualContentWidth() * 0.5f;
+  EXPECT_FLOAT_EQ(map->viewX(), cx - 400);
+  hero->x += 100;
+  map->updateView();
+  EXPECT_FLOAT_EQ(map->viewX(), cx - 400 - 10);   // a tenth of the way
+  int frames = 1;
+  while (map->viewX() != cx - 500 && frames < 200) {
+    map->updateView();
+    ++frames;
+  }
+  EXPECT_GT(frames, 15);
+  EXPECT_LT(frames, 60);
+  map->updateView();
+  EXPECT_FLOAT_EQ(map->viewX(), cx - 500);   // and stays, exactly
+  EXPECT_FLOAT_EQ(map->viewX(), std::round(map->viewX()));
+  map->setTrackingLevel(1);
+  hero->x -= 37;
+  map->updateView();
+  EXPECT_FLOAT_EQ(map->viewX(), cx - 463);   // 1 jumps
+  map->destroy();
+  map->updateView();   // harmless after destroy
+}
+
+}  // namespace
