@@ -42,6 +42,7 @@ struct ObjectBody : std::enable_shared_from_this<ObjectBody> {
   float offX = 0, offY = 0;         // body centre relative to the object's x, y
   float lastX = 0, lastY = 0;       // object position at the last sync
   float lastRotation = 0;
+  bool driven = false;              // moved by the game in this step
   std::function<void(const CollisionEvent&)> onCollision;
   ~ObjectBody();
   void destroyBody();
@@ -60,6 +61,19 @@ class Listener : public b2ContactListener {
   std::vector<Contact>* out = nullptr;
   void BeginContact(b2Contact* c) override { add(Phase::Began, c); }
   void EndContact(b2Contact* c) override { add(Phase::Ended, c); }
+  // While the game drives a body it neither bounces off nor rubs along what
+  // it meets: it goes where it was put, as far as walls allow, sliding on.
+  void PreSolve(b2Contact* c, const b2Manifold*) override {
+    ObjectBody* a = bodyOf(c->GetFixtureA());
+    ObjectBody* b = bodyOf(c->GetFixtureB());
+    if ((a && a->driven) || (b && b->driven)) {
+      c->SetFriction(0);
+      c->SetRestitution(0);
+    } else {
+      c->ResetFriction();
+      c->ResetRestitution();
+    }
+  }
 
  private:
   static ObjectBody* bodyOf(b2Fixture* f) {
@@ -326,10 +340,13 @@ void Physics::step() {
       driven.push_back({ob.get(), before});
   }
   if (!w->running) return;
+  for (const Driven& d : driven) d.ob->driven = true;
   w->w.Step(kStep, 8, 3);
   // A driven body keeps only the velocity the game gave it.
-  for (const Driven& d : driven)
-    if (d.ob->b) d.ob->b->SetLinearVelocity(d.velocity);
+  for (const Driven& d : driven) {
+    d.ob->driven = false;
+    d.ob->b->SetLinearVelocity(d.velocity);
+  }
   for (auto& ob : live) {
     auto o = ob->obj.lock();
     if (o && ob->b) syncOut(*ob, *o);

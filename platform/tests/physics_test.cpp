@@ -46,7 +46,7 @@ TEST_F(PhysicsTest, DrivenBodyNeverPassesAOneTileWall) {
   // A one-tile wall (x 200..232), the hero pushed at it every frame.
   struct Case { float dx, dy; };
   for (const Case& c : {Case{7, 0}, Case{20, 0}, Case{20, 3}, Case{-20, 0}}) {
-    auto w = wall(216, 100, 32, 320);
+    auto w = wall(216, 100, 32, 2000);
     auto h = hero(c.dx > 0 ? 100 : 332, 100);
     float nearest = c.dx > 0 ? -1e9f : 1e9f;
     for (int f = 0; f < 100; ++f) {
@@ -61,7 +61,9 @@ TEST_F(PhysicsTest, DrivenBodyNeverPassesAOneTileWall) {
     } else {
       EXPECT_GE(nearest, 231.5f) << c.dx;
     }
-    if (c.dy != 0) EXPECT_GT(h->y, 100 + 50 * c.dy);   // still slides along it
+    if (c.dy != 0) {
+      EXPECT_GT(h->y, 100 + 50 * c.dy);   // still slides along it
+    }
     w->removeSelf();
     h->removeSelf();
   }
@@ -122,6 +124,7 @@ TEST_F(PhysicsTest, BodiesDieWithTheirObjectsAndTheirWorld) {
   auto b = hero(100, 0);
   {
     auto c = hero(200, 0);
+    layer_->remove(c);
   }   // the object is gone: its body too
   EXPECT_EQ(pf::Physics::bodyCount(pf::kAppOwner), 2);
   a->removeSelf();

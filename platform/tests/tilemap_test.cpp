@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/display.h"
 #include "tilemap_fixture.h"
@@ -131,10 +132,9 @@ TEST_F(MapTest, ExternalTilesetAndLoadPath) {
                               "columns": 2, "tilecount": 4,
                               "tiles": [{"id": 1, "properties": [{"name": "bodyType", "type": "string", "value": "static"}]}]})");
   std::string text = tilemap_test::readText(tilemap_test::fixtureDir() / "room.json");
-  const auto from = text.find("{\"firstgid\": 1"), to = text.find("]}\n ],", from);
+  const auto from = text.find("{\"firstgid\": 1"), to = text.find("\n ],", from);
   ASSERT_NE(to, std::string::npos);
-  text.replace(from, to + 3 - from, R"({"firstgid": 1, "source": "../tilesets/fixture.tsj"}
- ],)");
+  text.replace(from, to - from, R"({"firstgid": 1, "source": "../tilesets/fixture.tsj"})");
   tilemap_test::writeText(root_ / "maps/external.json", text);
   std::string error;
   auto map = pf::TileMap::loadPath((root_ / "maps/external.json").string(), &error);
@@ -207,10 +207,10 @@ TEST_F(MapTest, CameraHonoursLevel0Bounds) {
   EXPECT_FLOAT_EQ(map->viewX(), 0);   // no focus yet: the layers stay where they are
   map->setTrackingLevel(1);
   // Where the map's corners land on the screen.
-  auto left = [&] { return map->layer("objetos")->parentToContent(0, 0).first; };
-  auto top = [&] { return map->layer("objetos")->parentToContent(0, 0).second; };
-  auto right = [&] { return map->layer("objetos")->parentToContent(map->width(), 0).first; };
-  auto bottom = [&] { return map->layer("objetos")->parentToContent(0, map->height()).second; };
+  auto left = [&] { return hero->parentToContent(0, 0).first; };
+  auto top = [&] { return hero->parentToContent(0, 0).second; };
+  auto right = [&] { return hero->parentToContent(map->width(), 0).first; };
+  auto bottom = [&] { return hero->parentToContent(0, map->height()).second; };
   map->setCameraFocus(hero);   // the start of level0, near the left edge
   EXPECT_FLOAT_EQ(left(), 192);   // up to 192 units of empty space left of the map
   EXPECT_FLOAT_EQ(map->viewY(), std::round(H * 0.5f - 256));

@@ -26,9 +26,9 @@ struct BodyOptions {
   float density = 1, friction = 0.3f, bounce = 0.2f;
   bool isSensor = false;
   // Shape: a box of the object's size unless given; or a circle.
-  std::optional<float> boxWidth, boxHeight;
+  std::optional<float> boxWidth{}, boxHeight{};
   float offsetX = 0, offsetY = 0;
-  std::optional<float> radius;
+  std::optional<float> radius{};
   float linearDamping = 0;
 };
 
