@@ -1,0 +1,101 @@
+// The game executable's command line, as people and tools outside the unit
+// suite use it.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Run {
+  int code;
+  std::string output;
+};
+
+Run runGame(const std::string& args) {
+  std::string cmd = std::string(OSTREVIA_BIN) + " " + args + " 2>&1";
+  Run r{-1, {}};
+  FILE* p = ::popen(cmd.c_str(), "r");
+  if (!p) return r;
+  char buf[4096];
+  while (std::fgets(buf, sizeof buf, p)) r.output += buf;
+  int status = ::pclose(p);
+  r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return r;
+}
+
+std::string slurp(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+unsigned be32(const std::string& s, size_t at) {
+  return (unsigned(uint8_t(s[at])) << 24) | (unsigned(uint8_t(s[at + 1])) << 16) |
+         (unsigned(uint8_t(s[at + 2])) << 8) | unsigned(uint8_t(s[at + 3]));
+}
+
+class AppCli : public ::testing::Test {
+ protected:
+  fs::path dir = fs::temp_directory_path() / ("ostrevia-cli-" + std::to_string(::getpid()) + "-" +
+                                              ::testing::UnitTest::GetInstance()->current_test_info()->name());
+  void SetUp() override {
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+  }
+  void TearDown() override { fs::remove_all(dir); }
+};
+
+}  // namespace
+
+TEST_F(AppCli, HeadlessRunWritesScreenshotOfTheContentArea) {
+  fs::path png = dir / "out.png";
+  Run r = runGame("--headless --frames 60 --save-dir " + (dir / "save").string() + " --screenshot " +
+                  png.string());
+  ASSERT_EQ(r.code, 0) << r.output;
+  std::string data = slurp(png);
+  ASSERT_GT(data.size(), 33u) << r.output;
+  EXPECT_EQ(data.substr(1, 3), "PNG");
+  EXPECT_EQ(be32(data, 16), 560u);   // IHDR width
+  EXPECT_EQ(be32(data, 20), 420u);   // IHDR height
+}
+
+TEST_F(AppCli, DumpStateNamesFrameSceneAndGlobals) {
+  fs::path dump = dir / "state.json";
+  Run r = runGame("--headless --no-draw --frames 45 --save-dir " + (dir / "save").string() +
+                  " --dump-state " + dump.string());
+  ASSERT_EQ(r.code, 0) << r.output;
+  std::string json = slurp(dump);
+  EXPECT_NE(json.find("\"frame\""), std::string::npos) << json;
+  EXPECT_NE(json.find("\"scene\""), std::string::npos) << json;
+  EXPECT_NE(json.find("\"worldMapControl\""), std::string::npos) << json;
+  EXPECT_NE(json.find("\"objects\""), std::string::npos) << json;
+}
+
+TEST_F(AppCli, BadFlagsAreRefusedWithAReason) {
+  for (const char* args : {"--frames", "--frames x", "--no-such-flag", "--window 12"}) {
+    Run r = runGame(args);
+    EXPECT_NE(r.code, 0) << args;
+    EXPECT_FALSE(r.output.empty()) << args;
+  }
+}
+
+TEST_F(AppCli, BadScriptNamesFileAndLine) {
+  fs::path script = dir / "bad.txt";
+  std::ofstream(script) << "# fine\nat 3 tap 10 10\nat x press 1 2\n";
+  Run r = runGame("--headless --no-draw --frames 5 --save-dir " + (dir / "save").string() + " --script " +
+                  script.string());
+  EXPECT_NE(r.code, 0);
+  EXPECT_NE(r.output.find("bad.txt"), std::string::npos) << r.output;
+  EXPECT_NE(r.output.find("3"), std::string::npos) << r.output;
+}
