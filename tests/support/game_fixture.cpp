@@ -50,6 +50,7 @@ void GameFixture::boot(const std::string& startScene, int windowW, int windowH) 
   opts.startScene = startScene;
   opts.windowWidth = windowW;
   opts.windowHeight = windowH;
+  opts.windowGiven = windowW != 560 || windowH != 420;
   std::string error;
   running_ = GameApp::start(opts, &error);
   ASSERT_TRUE(running_) << error;
