@@ -16,14 +16,14 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct Run {
+struct GameRun {
   int code;
   std::string output;
 };
 
-Run runGame(const std::string& args) {
+GameRun runGame(const std::string& args) {
   std::string cmd = std::string(OSTREVIA_BIN) + " " + args + " 2>&1";
-  Run r{-1, {}};
+  GameRun r{-1, {}};
   FILE* p = ::popen(cmd.c_str(), "r");
   if (!p) return r;
   char buf[4096];
@@ -60,7 +60,7 @@ class AppCli : public ::testing::Test {
 
 TEST_F(AppCli, HeadlessRunWritesScreenshotOfTheContentArea) {
   fs::path png = dir / "out.png";
-  Run r = runGame("--headless --frames 60 --save-dir " + (dir / "save").string() + " --screenshot " +
+  GameRun r = runGame("--headless --frames 60 --save-dir " + (dir / "save").string() + " --screenshot " +
                   png.string());
   ASSERT_EQ(r.code, 0) << r.output;
   std::string data = slurp(png);
@@ -72,7 +72,7 @@ TEST_F(AppCli, HeadlessRunWritesScreenshotOfTheContentArea) {
 
 TEST_F(AppCli, DumpStateNamesFrameSceneAndGlobals) {
   fs::path dump = dir / "state.json";
-  Run r = runGame("--headless --no-draw --frames 45 --save-dir " + (dir / "save").string() +
+  GameRun r = runGame("--headless --no-draw --frames 45 --save-dir " + (dir / "save").string() +
                   " --dump-state " + dump.string());
   ASSERT_EQ(r.code, 0) << r.output;
   std::string json = slurp(dump);
@@ -84,7 +84,7 @@ TEST_F(AppCli, DumpStateNamesFrameSceneAndGlobals) {
 
 TEST_F(AppCli, BadFlagsAreRefusedWithAReason) {
   for (const char* args : {"--frames", "--frames x", "--no-such-flag", "--window 12"}) {
-    Run r = runGame(args);
+    GameRun r = runGame(args);
     EXPECT_NE(r.code, 0) << args;
     EXPECT_FALSE(r.output.empty()) << args;
   }
@@ -93,7 +93,7 @@ TEST_F(AppCli, BadFlagsAreRefusedWithAReason) {
 TEST_F(AppCli, BadScriptNamesFileAndLine) {
   fs::path script = dir / "bad.txt";
   std::ofstream(script) << "# fine\nat 3 tap 10 10\nat x press 1 2\n";
-  Run r = runGame("--headless --no-draw --frames 5 --save-dir " + (dir / "save").string() + " --script " +
+  GameRun r = runGame("--headless --no-draw --frames 5 --save-dir " + (dir / "save").string() + " --script " +
                   script.string());
   EXPECT_NE(r.code, 0);
   EXPECT_NE(r.output.find("bad.txt"), std::string::npos) << r.output;
