@@ -137,8 +137,7 @@ void windowEvents() {
 
 void inputPhase() {
   auto& e = E();
-  if (e.sdlUp && !e.opts.headless) windowEvents();
-  else if (e.sdlUp) SDL_PumpEvents();
+  if (e.sdlUp && !e.opts.headless) windowEvents();   // headless: only injected and scripted input
   detail::playScript(e.frame);
   e.handling.clear();
   e.handling.swap(e.injected);   // touches injected by handlers wait for the next frame
@@ -203,7 +202,9 @@ bool Engine::init(const Options& opts, std::string* error) {
   IMG_Init(IMG_INIT_PNG);
   int w = 560, h = 420;
   if (opts.headless) {
-    if (opts.windowGiven) {
+    // A size other than the default counts as given too (callers that set only the numbers).
+    if (opts.windowGiven || opts.windowWidth != Options{}.windowWidth ||
+        opts.windowHeight != Options{}.windowHeight) {
       w = opts.windowWidth;
       h = opts.windowHeight;
     }
