@@ -87,6 +87,11 @@ class Listener : public b2ContactListener {
   }
 };
 
+struct Driven {
+  ObjectBody* ob;
+  b2Vec2 velocity;   // what the body had before the game's move
+};
+
 struct World {
   OwnerId owner = kAppOwner;
   b2World w{b2Vec2(0, 0)};
@@ -94,6 +99,10 @@ struct World {
   Listener listener;
   std::vector<Contact> contacts;
   std::vector<std::weak_ptr<ObjectBody>> bodies;
+  // Per-step scratch, kept so that a steady frame allocates nothing.
+  std::vector<std::shared_ptr<ObjectBody>> live;
+  std::vector<Driven> driven;
+  std::vector<Contact> delivering;
   World() {
     listener.out = &contacts;
     w.SetContactListener(&listener);
@@ -168,7 +177,9 @@ void syncOut(ObjectBody& ob, Object& o) {
 }
 
 void deliver(World& w) {
-  std::vector<Contact> batch;
+  if (w.contacts.empty()) return;
+  auto& batch = w.delivering;
+  batch.clear();
   batch.swap(w.contacts);
   OwnerScope scope(w.owner);
   for (const Contact& c : batch) {
@@ -316,20 +327,23 @@ void Physics::step() {
   auto w = activeWorld();
   if (!w) return;
   // Bodies whose objects are gone, or whose world was torn down, drop out.
-  std::vector<std::shared_ptr<ObjectBody>> live;
-  live.reserve(w->bodies.size());
+  auto& live = w->live;
+  live.clear();
+  std::size_t kept = 0;
   for (auto& weak : w->bodies) {
     auto ob = weak.lock();
     if (!ob || !ob->b) continue;
+    w->bodies[kept++] = weak;
     auto o = ob->obj.lock();
     if (o && o->removed()) {
       Physics::removeBody(o);
       continue;
     }
-    live.push_back(std::move(ob));
+    if (o) live.push_back(std::move(ob));
   }
-  struct Driven { ObjectBody* ob; b2Vec2 velocity; };
-  std::vector<Driven> driven;
+  w->bodies.resize(kept);
+  auto& driven = w->driven;
+  driven.clear();
   for (auto& ob : live) {
     auto o = ob->obj.lock();
     if (!o) continue;
@@ -351,6 +365,7 @@ void Physics::step() {
     auto o = ob->obj.lock();
     if (o && ob->b) syncOut(*ob, *o);
   }
+  live.clear();
   deliver(*w);
 }
 

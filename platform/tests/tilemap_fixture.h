@@ -65,6 +65,8 @@ class MapTest : public ::testing::Test {
     writeTilesetBmp(root_ / "tilesets/tiles.bmp", 64, 64);
     pf::Options opts;
     opts.headless = true;
+    opts.windowWidth = 560;   // one target pixel per content unit
+    opts.windowHeight = 420;
     std::string error;
     ASSERT_TRUE(pf::Engine::init(opts, &error)) << error;
     previousAssets_ = pf::System::assetDir();

@@ -5,7 +5,13 @@
 #include <cmath>
 
 #include "platform/display.h"
+#include "platform/input.h"
+#include "platform/scene.h"
 #include "tilemap_fixture.h"
+
+namespace pf::detail {   // the last headless frame, RGBA (render.cpp)
+bool pixelAt(int x, int y, unsigned char out[4]);
+}  // namespace pf::detail
 
 namespace {
 
@@ -256,6 +262,67 @@ TEST_F(MapTest, TrackingTrailsThenSettles) {
   EXPECT_FLOAT_EQ(map->viewX(), cx - 463);   // 1 jumps
   map->destroy();
   map->updateView();   // harmless after destroy
+}
+
+// A room as the level scenes build one: paused world, map, hero, resume;
+// a frame listener walks the hero into a wall and the camera follows.
+class RoomScene : public pf::Scene {
+ public:
+  pf::TileMapPtr map;
+  pf::RectPtr hero;
+  bool walking = true;
+  RoomScene() {
+    pf::Physics::start();
+    pf::Physics::pause();
+    map = pf::TileMap::load("maps/room.json");
+    if (!map) return;
+    view().insert(map->group());
+    map->group()->x = 0;
+    map->group()->y = 0;
+    hero = pf::Display::newRect(0, 0, 24, 24, map->layer("objetos"));
+    hero->title = "heroe";
+    std::tie(hero->x, hero->y) = pf::TileMap::tilesToPixels(2.5f, 4);
+    pf::Physics::addBody(hero, {.type = pf::BodyType::Dynamic, .fixedRotation = true});
+    map->setCameraFocus(hero);
+    map->setTrackingLevel(0.1f);
+    pf::Runtime::onFrame([this](const pf::FrameEvent&) {
+      if (walking) hero->x += 20;
+      map->updateView();
+    });
+    pf::Physics::resume();
+  }
+};
+
+TEST_F(MapTest, RoomSceneOnTheRealEngine) {
+  pf::SceneManager::registerScene("room", [] { return std::make_unique<RoomScene>(); });
+  pf::SceneManager::registerScene("elsewhere", [] { return std::make_unique<pf::Scene>(); });
+  pf::SceneManager::gotoScene("room");
+  auto* room = static_cast<RoomScene*>(pf::SceneManager::loaded("room"));
+  ASSERT_TRUE(room && room->map);
+  const pf::OwnerId owner = room->ownerId();
+  EXPECT_EQ(pf::Physics::bodyCount(owner), 21);   // 20 wall runs and the hero
+  pf::Engine::stepFrames(60);
+  EXPECT_LE(room->hero->x + 12, 160.5f);   // held by the wall of column 6
+  EXPECT_GT(room->hero->x + 12, 159.0f);
+  room->walking = false;
+  pf::Engine::stepFrames(60);
+  // The camera came to rest on him; what is drawn under him is floor, the wall is right of him.
+  auto [hx, hy] = room->hero->parentToContent(room->hero->x, room->hero->y);
+  EXPECT_NEAR(hx, 280, 1);
+  EXPECT_NEAR(hy, 210, 1);
+  auto [wx, wy] = room->hero->parentToContent(176, 112);   // middle of tile (6, 4)
+  unsigned char px[4];
+  ASSERT_TRUE(pf::detail::pixelAt(int(wx), int(wy), px));
+  EXPECT_EQ(int(px[0]), 90);   // the wall tile's grey
+  auto [fx, fy] = room->hero->parentToContent(48, 48);   // tile (2, 2): floor
+  ASSERT_TRUE(pf::detail::pixelAt(int(fx), int(fy), px));
+  EXPECT_EQ(int(px[0]), 40);
+  pf::GroupPtr mapGroup = room->map->group();
+  pf::SceneManager::gotoScene("elsewhere");
+  pf::SceneManager::removeScene("room");
+  pf::Engine::stepFrames(2);
+  EXPECT_EQ(pf::Physics::bodyCount(owner), 0);   // the world died with its scene
+  EXPECT_EQ(mapGroup->parent(), nullptr);
 }
 
 }  // namespace
