@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <atomic>
+#include <chrono>
 #include <cstdlib>
 #include <new>
 
@@ -118,14 +119,12 @@ void BM_EngineFrame(benchmark::State& state) {
       benchmark::Counter(double(gAllocs.load() - before) / double(std::max(1L, frames)));
 }
 
-void BM_BareSdlFrame(benchmark::State& state) {
-  World& w = setUp();
+// The same picture with bare SDL calls.
+void bareFrame(World& w, int tick) {
   SDL_Renderer* r = pf::detail::renderer();
   SDL_Texture* tiles = pf::detail::sdlTexture(*w.tiles);
   SDL_Texture* sheet = pf::detail::sdlTexture(*w.sheetTex);
-  int tick = 0;
-  for (auto _ : state) {
-    ++tick;
+  {
     SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
     SDL_RenderClear(r);
     for (int row = 0; row < kRows; ++row)
@@ -141,14 +140,39 @@ void BM_BareSdlFrame(benchmark::State& state) {
       SDL_Rect dst{4 + (i * 53) % 520, 4 + (i * 31) % 380, 32, 32};
       SDL_RenderCopy(r, sheet, &src, &dst);
     }
-    benchmark::DoNotOptimize(r);
   }
+}
+
+void BM_BareSdlFrame(benchmark::State& state) {
+  World& w = setUp();
+  int tick = 0;
+  for (auto _ : state) bareFrame(w, ++tick);
+}
+
+// Both frames alternately in one loop, so a busy machine slows both alike.
+void BM_PairedRatio(benchmark::State& state) {
+  World& w = setUp();
+  pf::Engine::stepFrames(120);
+  double engineNs = 0, bareNs = 0;
+  int tick = 0;
+  for (auto _ : state) {
+    auto t0 = std::chrono::steady_clock::now();
+    pf::Engine::step();
+    auto t1 = std::chrono::steady_clock::now();
+    bareFrame(w, ++tick);
+    auto t2 = std::chrono::steady_clock::now();
+    engineNs += std::chrono::duration<double, std::nano>(t1 - t0).count();
+    bareNs += std::chrono::duration<double, std::nano>(t2 - t1).count();
+  }
+  double n = double(std::max<std::int64_t>(1, state.iterations()));
+  state.counters["engine_us"] = engineNs / n / 1000;
+  state.counters["bare_us"] = bareNs / n / 1000;
+  state.counters["ratio"] = bareNs > 0 ? engineNs / bareNs : 0;
 }
 
 }  // namespace
 
 BENCHMARK(BM_BareSdlFrame)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 BENCHMARK(BM_EngineFrame)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
-BENCHMARK(BM_BareSdlFrame)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
-BENCHMARK(BM_EngineFrame)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
+BENCHMARK(BM_PairedRatio)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 BENCHMARK_MAIN();
