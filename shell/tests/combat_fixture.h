@@ -107,7 +107,6 @@ class CombatTest : public ::testing::Test {
     pf::SceneManager::removeAll();
     pf::Engine::shutdown();
   }
-  static void stepMs(double ms) { pf::Engine::stepFrames(static_cast<int>(ms / pf::Engine::kFrameMs + 0.999)); }
 };
 
 }  // namespace ostrevia::combat_test
