@@ -31,3 +31,70 @@ Image contactSheet(const std::vector<std::pair<std::string, Image>>& images, con
 }
 
 }  // namespace art
+
+namespace art {
+
+namespace {
+const Image* byPath(const std::vector<std::pair<std::string, Image>>& images, const std::string& p) {
+  for (auto& [k, v] : images)
+    if (k == p) return &v;
+  return nullptr;
+}
+void frameAt(Image& dst, const Image& sheet, int frame, int fw, int fh, int x, int y) {
+  int cols = sheet.w() / fw, i = frame - 1;
+  blit(dst, crop(sheet, (i % cols) * fw, (i / cols) * fh, fw, fh), x, y);
+}
+}  // namespace
+
+Image roomPreview(const std::vector<std::pair<std::string, Image>>& images, const TileLayout& layout,
+                  const std::string& look) {
+  // A small room laid out by the wall rule of the map compiler, with the
+  // things a player must tell apart placed on it.
+  static const char* grid[] = {
+      "##############",
+      "#....#.......#",
+      "#....#..~~~..#",
+      "#.........~..#",
+      "#....#....___#",
+      "###.##.......#",
+      "#......^^....#",
+      "#............#",
+      "##############",
+  };
+  const int rows = 9, cols = 14;
+  const Image* ts = byPath(images, "tilesets/" + look + ".png");
+  Image out(cols * 32, rows * 32);
+  if (!ts) return out;
+  auto id = [&](const char* kind) {
+    const TileKind* k = layout.find(kind);
+    return k ? k->id : 0;
+  };
+  auto at = [&](int x, int y) { return (x < 0 || y < 0 || x >= cols || y >= rows) ? '#' : grid[y][x]; };
+  for (int y = 0; y < rows; ++y)
+    for (int x = 0; x < cols; ++x) {
+      char c = at(x, y);
+      int t = id("floor1");
+      if (c == '#') t = at(x, y + 1) == '#' ? id("wall_top") : id("wall_face");
+      else if (c == '~') t = id("water");
+      else if (c == '_') t = at(x, y - 1) == '_' ? id("pit") : id("pit_edge");
+      else if (c == '^') t = id("grass");
+      else if (at(x, y - 1) == '#') t = id("floor_shadow");
+      else if ((x * 7 + y * 3) % 5 == 0) t = id("floor2");
+      else if ((x * 5 + y) % 7 == 0) t = id("floor3");
+      frameAt(out, *ts, t + 1, 32, 32, x * 32, y * 32);
+    }
+  frameAt(out, *ts, id("torch") + 1, 32, 32, 2 * 32, 0);
+  frameAt(out, *ts, id("crack") + 1, 32, 32, 8 * 32, 7 * 32);
+  if (auto* s = byPath(images, "charas/Crystal.png")) frameAt(out, *s, 50, 32, 64, 12 * 32, 1 * 32 - 16);
+  if (auto* s = byPath(images, "charas/Crystal.png")) frameAt(out, *s, 53, 32, 64, 1 * 32, 6 * 32 - 16);
+  if (auto* s = byPath(images, "charas/Switch2.png")) frameAt(out, *s, 1, 32, 32, 2 * 32, 2 * 32);
+  if (auto* s = byPath(images, "charas/door1.png")) frameAt(out, *s, 1, 32, 32, 5 * 32, 3 * 32);
+  if (auto* s = byPath(images, "charas/door1.png")) frameAt(out, *s, 55, 32, 32, 3 * 32, 5 * 32);
+  if (auto* s = byPath(images, "charas/itemLlave.png")) frameAt(out, *s, 1, 32, 32, 8 * 32, 6 * 32);
+  if (auto* s = byPath(images, "charas/hexagram.png")) frameAt(out, *s, 6, 32, 32, 10 * 32, 7 * 32);
+  if (auto* s = byPath(images, "charas/Cron.png")) frameAt(out, *s, 2, 32, 32, 4 * 32, 7 * 32);
+  if (auto* s = byPath(images, "charas/Zombies.png")) frameAt(out, *s, 2, 32, 32, 11 * 32, 3 * 32);
+  return out;
+}
+
+}  // namespace art

@@ -91,7 +91,11 @@ void drawHeadFront(Frame& F, bool back, bool closedEyes) {
     case Head::Hair:
     case Head::Crown:
     case Head::Ragged:
-      if (back) {
+      if (back && s.headKind == Head::Ragged) {
+        fillRect(im, 12, y0, 4, 3, s.hair.base);
+        fillRect(im, 17, y0 + 1, 3, 4, s.hair.shadow);
+        fillRect(im, 13, y0 + 5, 2, 2, s.hair.base);
+      } else if (back) {
         box(im, 11, y0, 10, 10, s.hair);
       } else if (s.headKind == Head::Ragged) {
         fillRect(im, 12, y0, 3, 2, s.hair.base);
@@ -171,9 +175,12 @@ void drawHeadFront(Frame& F, bool back, bool closedEyes) {
       }
       for (int m = 0; m < 2; ++m) {
         int sx = m ? 21 : 10, d = m ? 1 : -1;
-        int pts[][2] = {{0, 2}, {d, 1}, {d, 0}, {2 * d, 0}, {2 * d, -1}, {2 * d, -2}, {2 * d, -3}, {d, -4}};
+        // Horns sweep out from the helm's sides and up to a point.
+        int pts[][2] = {{0, 3},      {0, 2},      {d, 2},      {d, 1},      {2 * d, 1},  {2 * d, 0},
+                        {3 * d, 0},  {3 * d, -1}, {3 * d, -2}, {3 * d, -3}, {2 * d, -4}, {2 * d, -5}};
         for (auto& p : pts) im.put(sx + p[0], y0 + p[1], Skin);
-        im.put(sx + d, y0 + 1, Tan), im.put(sx + 2 * d, y0, Tan);
+        im.put(sx + d, y0 + 2, Tan), im.put(sx + 2 * d, y0 + 1, Tan), im.put(sx + 3 * d, y0, Tan);
+        im.put(sx + 2 * d, y0 - 5, White);
       }
       break;
   }
@@ -215,7 +222,11 @@ void drawHeadSide(Frame& F) {
     case Head::SkullHood:
       box(im, 10, y0 - 1, 12, 12, s.head);
       fillRect(im, 10, y0 + 3, 5, 6, s.maskedFace ? Night : s.headKind == Head::SkullHood ? Ice : s.skin.base);
-      if (s.headKind == Head::SkullHood) fillRect(im, 11, y0 + 5, 2, 2, Night);
+      if (s.headKind == Head::SkullHood) {
+        fillRect(im, 11, y0 + 5, 2, 2, Night);
+        fillRect(im, 10, y0 + 8, 4, 1, Steel);
+        im.put(11, y0 + 8, Night), im.put(13, y0 + 8, Night);
+      }
       im.put(12, y0 + 5, s.eyes);
       if (s.headKind != Head::SkullHood) im.put(12, y0 + 6, s.eyes);
       fillRect(im, 21, y0 + 5, 2, 5, s.head.shadow);
@@ -241,7 +252,10 @@ void drawHeadSide(Frame& F) {
       box(im, 10, y0 - 1, 12, 11, s.head);
       fillRect(im, 10, y0 + 4, 5, 2, Night);
       im.put(11, y0 + 4, s.eyes), im.put(12, y0 + 4, s.eyes);
-      for (int k = 0; k < 6; ++k) im.put(17 + k / 2, y0 - 1 - k, k < 3 ? Tan : Skin);
+      for (int k = 0; k < 7; ++k) {
+        im.put(17 + k / 2, y0 - 1 - k, k < 3 ? Tan : Skin);
+        im.put(18 + k / 2, y0 - 1 - k, k < 5 ? Skin : White);
+      }
       break;
   }
   if (s.beard) fillRect(im, 10, y0 + 7, 6, 5, s.hair.base), fillRect(im, 11, y0 + 11, 4, 2, s.hair.light);
@@ -301,8 +315,6 @@ void drawFront(Frame& F, bool back, Pose p, int phase, bool closedEyes) {
     arm(rx - 1, 9 + b, 7);
     fillRect(im, lx + 1, 9 + b, 3, 2, s.skin.base);
     fillRect(im, rx - 1, 9 + b, 3, 2, s.skin.base);
-    fillCircle(im, 16, 2.5 + b, 2.5, s.glow);
-    im.put(15, 1 + b, White);
   } else if (p == Pose::Attack) {
     if (!back) {
       // Weapon arm thrust out to the side and down.
@@ -323,6 +335,13 @@ void drawFront(Frame& F, bool back, Pose p, int phase, bool closedEyes) {
   }
   drawHeadFront(F, back, closedEyes);
   if (s.wings && back) drawWings(F, false);
+  if (p == Pose::Cast) {
+    // Sparks gather in both raised hands.
+    for (int x : {lx + 2, rx}) {
+      fillCircle(im, x + 0.5, 7.5 + b, 2.2, s.glow);
+      im.put(x, 7 + b, White);
+    }
+  }
 }
 
 // Facing left (right is drawn mirrored).
@@ -494,9 +513,9 @@ std::map<std::string, Style> makeStyles() {
 
   Style knight;
   knight.skin = Ramp{Slate, Ash, DimGrey, Grey, Black}, knight.hair = knight.skin;
-  knight.body = Ramp{Slate, Ash, DimGrey, Grey, Black}, knight.trim = Ramp{Night, Plum, Red, Rose, Black};
+  knight.body = Ramp{Slate, Ash, Grey, Steel, Black}, knight.trim = Ramp{Night, Plum, Red, Rose, Black};
   knight.legs = Ramp{Black, Slate, Ash, DimGrey, Black}, knight.boots = Ramp{Black, Night, Slate, Ash, Black};
-  knight.head = Ramp{Slate, Ash, DimGrey, Grey, Black}, knight.headKind = Head::HornedHelm;
+  knight.head = Ramp{Slate, Ash, Grey, Steel, Black}, knight.headKind = Head::HornedHelm;
   knight.eyes = Red, knight.outline = Black, knight.broad = 1, knight.cape = true;
   knight.capeRamp = Ramp{Black, Night, Plum, Purple, Black}, knight.glow = Red;
   m["ForgottenKnight"] = knight;

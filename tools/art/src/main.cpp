@@ -1,7 +1,7 @@
 // ostrevia_artgen: paints every image of the manifest into the asset tree.
 //
 //   ostrevia_artgen --out DIR --manifest images.txt --tiles tilesets.txt
-//                   [--font FILE]... [--contact FILE] [--jobs N]
+//                   [--font FILE]... [--contact FILE] [--previews DIR] [--jobs N]
 //
 // Deterministic: each image draws from generators seeded by its own name, so
 // the output does not depend on the order or the number of threads.
@@ -21,7 +21,7 @@ using namespace art;
 namespace {
 
 struct Options {
-  std::string out, manifest, tiles, contact;
+  std::string out, manifest, tiles, contact, previews;
   std::vector<std::string> fonts;
   unsigned jobs = 0;
 };
@@ -39,6 +39,7 @@ bool parseArgs(int argc, char** argv, Options& o, std::string& err) {
     else if (a == "--manifest") { if (!value(o.manifest)) return false; }
     else if (a == "--tiles") { if (!value(o.tiles)) return false; }
     else if (a == "--contact") { if (!value(o.contact)) return false; }
+    else if (a == "--previews") { if (!value(o.previews)) return false; }
     else if (a == "--font") { if (!value(v)) return false; o.fonts.push_back(v); }
     else if (a == "--jobs") { if (!value(v)) return false; o.jobs = unsigned(std::max(1, std::atoi(v.c_str()))); }
     else return err = "unknown argument " + a, false;
@@ -113,11 +114,23 @@ int main(int argc, char** argv) {
     for (auto& p : problems) std::cerr << "ostrevia_artgen: " << p << "\n";
     return 1;
   }
-  if (!opt.contact.empty()) {
-    std::vector<std::pair<std::string, Image>> all;
+  std::vector<std::pair<std::string, Image>> all;
+  if (!opt.contact.empty() || !opt.previews.empty())
     for (size_t i = 0; i < entries->size(); ++i) all.emplace_back((*entries)[i].path, std::move(images[i]));
+  if (!opt.contact.empty()) {
     Image sheet = contactSheet(all, font);
     if (!writePng(sheet, opt.contact, err)) return std::cerr << "ostrevia_artgen: " << err << "\n", 1;
+  }
+  if (!opt.previews.empty()) {
+    // Room previews, one per look.
+    fs::path dir = opt.previews;
+    std::error_code ec;
+    fs::create_directories(dir, ec);
+    for (auto& look : layout->looks) {
+      std::string file = (dir / ("room_preview_" + look.name + ".png")).string();
+      if (!writePng(roomPreview(all, *layout, look.name), file, err))
+        return std::cerr << "ostrevia_artgen: " << err << "\n", 1;
+    }
   }
   std::cout << "ostrevia_artgen: " << entries->size() << " images into " << opt.out << "\n";
   return 0;

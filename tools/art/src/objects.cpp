@@ -38,9 +38,9 @@ Ramp groupRamp(int g) {
 Image crystalFrame(const Ramp& r, int phase) {
   Image im(32, 64);
   // Glow on the floor: a lighter ring round the foot.
-  fillEllipse(im, 16, 56, 12, 4.5, pal(r.light, 70));
-  ring(im, 16, 56, 7, 9, pal(r.high, 110));
-  fillEllipse(im, 16, 56, 6, 2, pal(r.shadow, 140));
+  fillEllipse(im, 16, 56, 13, 5, pal(r.light, 110));
+  fillEllipse(im, 16, 56, 10, 3.5, pal(r.high, 150));
+  fillEllipse(im, 16, 56, 7, 2.2, pal(r.base, 200));
   double bobY = phase == 1 ? -1 : 0;
   double top = 10 + bobY, mid1 = 22 + bobY, mid2 = 38 + bobY, bot = 50 + bobY;
   // Halo.
@@ -173,7 +173,9 @@ Image doorFrame(int step) {
   // A wooden door in a stone frame; step 0 closed, 3 open.
   Image fr(32, 32);
   shadedRect(fr, 0, 0, 32, 32, kStone);
-  fillRect(fr, 4, 4, 24, 28, Night);
+  // The doorway shows the floor through it once the door swings open.
+  fillRect(fr, 4, 4, 24, 28, Rgba{});
+  fillRect(fr, 4, 4, 24, 2, Night);
   int w = 24 - step * 7;
   if (w > 0) {
     shadedRect(fr, 4, 4, w, 28, kWood);
@@ -191,12 +193,12 @@ Image gateFrame(int step) {
   shadedRect(fr, 28, 0, 4, 32, kStone);
   shadedRect(fr, 0, 0, 32, 4, kStone);
   int lift = step * 8;
-  for (int x = 6; x < 28; x += 5) {
-    fillRect(fr, x, 4, 2, 28 - lift, kIron.light);
-    fr.put(x + 1, 4, kIron.base);
-    if (28 - lift > 0) fillRect(fr, x, 31 - lift - 1, 2, 2, Steel);
+  for (int x = 5; x < 27; x += 5) {
+    fillRect(fr, x, 4, 3, 28 - lift, Night);
+    fillRect(fr, x, 4, 1, 28 - lift, kIron.light);
+    if (28 - lift > 0) fillRect(fr, x, 31 - lift - 1, 3, 2, Steel);
   }
-  if (28 - lift > 6) fillRect(fr, 4, 12, 24, 2, kIron.base), fillRect(fr, 4, 12, 24, 1, kIron.light);
+  if (28 - lift > 6) fillRect(fr, 4, 12, 24, 3, Night), fillRect(fr, 4, 12, 24, 1, kIron.light);
   return fr;
 }
 Image stoneDoorFrame(int damage) {
@@ -261,7 +263,7 @@ void paintHexagram(Image& im) {
     const Ramp& c = colours[col / 3];
     int pulse = col % 3;
     Image fr(32, 32);
-    Pal lineC = row == 0 ? c.shadow : row == 1 ? c.base : (pulse == 1 ? c.high : c.light);
+    Pal lineC = row == 0 ? c.base : row == 1 ? c.light : (pulse == 1 ? c.high : c.light);
     if (row >= 2) fillCircle(fr, 16, 16, 14, c.shadow), fade(fr, 0.35 + 0.15 * pulse);
     ring(fr, 16, 16, 12.5, 14, pal(lineC));
     for (int t = 0; t < 2; ++t) {
@@ -274,6 +276,7 @@ void paintHexagram(Image& im) {
              int(std::lround(p[(k + 1) % 3].second)), pal(lineC));
     }
     if (row >= 2) fillCircle(fr, 16, 16, 2 + pulse, c.high);
+    outline(fr, c.outline);
     put(im, fr, f, 12);
   }
 }

@@ -58,5 +58,9 @@ void paintOutsideB(Image& im, const TileLayout& layout);
 
 // The contact sheet: every image scaled into a cell with its name under it.
 Image contactSheet(const std::vector<std::pair<std::string, Image>>& images, const Font& font);
+// A small room built from one look's tiles with a hero, a foe and the room
+// objects on it, for reviewing how they read together (not a game file).
+Image roomPreview(const std::vector<std::pair<std::string, Image>>& images, const TileLayout& layout,
+                  const std::string& look);
 
 }  // namespace art

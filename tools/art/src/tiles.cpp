@@ -88,12 +88,18 @@ void floorTile(Image& t, const Theme& th, Rng& rng, int variant) {
 
 void wallTop(Image& t, const Theme& th, Rng& rng, bool alt) {
   const Ramp& r = th.wallR;
-  fillRect(t, 0, 0, 32, 32, r.shadow);
-  // The top of a wall mass: darker than its face, with a light rim on top
-  // and left so a run of walls reads as one solid block.
-  for (int i = 0; i < 32; ++i) t.put(i, 0, r.light), t.put(0, i, r.base);
-  speckle(t, rng, r.base, r.outline, alt ? 30 : 16);
-  if (alt) fillRect(t, 10, 10, 12, 12, r.base), frameRect(t, 10, 10, 12, 12, r.outline);
+  // The top of a wall mass: capstones lit on their top and left edges, so a
+  // run of walls reads as one raised, solid block (never as a hole).
+  fillRect(t, 0, 0, 32, 32, r.base);
+  for (int y = 0; y < 32; y += 16)
+    for (int x = (y / 16) % 2 ? -8 : 0; x < 32; x += 16) {
+      fillRect(t, x, y, 16, 1, r.light);
+      fillRect(t, x, y, 1, 16, r.light);
+      fillRect(t, x, y + 15, 16, 1, r.shadow);
+      fillRect(t, x + 15, y, 1, 16, r.shadow);
+    }
+  speckle(t, rng, r.light, r.shadow, alt ? 24 : 10);
+  if (alt) fillRect(t, 12, 12, 8, 8, r.shadow), frameRect(t, 12, 12, 8, 8, r.light);
 }
 
 void wallFace(Image& t, const Theme& th, Rng& rng, bool alt) {
