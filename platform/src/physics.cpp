@@ -96,6 +96,7 @@ struct World {
   OwnerId owner = kAppOwner;
   b2World w{b2Vec2(0, 0)};
   bool running = true;
+  bool dead = false;   // torn down (its owner died), maybe during a delivery
   Listener listener;
   std::vector<Contact> contacts;
   std::vector<std::weak_ptr<ObjectBody>> bodies;
@@ -184,6 +185,7 @@ void deliver(World& w) {
   OwnerScope scope(w.owner);
   for (const Contact& c : batch) {
     for (int side = 0; side < 2; ++side) {
+      if (w.dead) return;   // a handler ended the scene: nothing more of it runs
       auto self = (side == 0 ? c.a : c.b).lock();
       if (!self || !self->onCollision) continue;
       CollisionEvent ev;
@@ -374,6 +376,7 @@ void Physics::destroyWorld(OwnerId owner) {
   if (it == worlds().end()) return;
   std::shared_ptr<World> w = it->second;
   worlds().erase(it);
+  w->dead = true;
   w->contacts.clear();
   w->listener.out = nullptr;
   for (auto& weak : w->bodies) {

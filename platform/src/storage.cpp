@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -134,8 +135,10 @@ std::optional<std::vector<std::string>> Storage::readLines(const std::string& re
   if (fs::is_directory(p, ec)) return std::nullopt;
   std::ifstream in(p, std::ios::binary);
   if (!in) return std::nullopt;
-  std::string data(maxBytes, '\0');
-  in.read(data.data(), static_cast<std::streamsize>(maxBytes));
+  // Never more than the file holds, whatever the cap.
+  const auto size = fs::file_size(p, ec);
+  std::string data(ec ? std::min<std::size_t>(maxBytes, 1 << 16) : std::min<std::size_t>(maxBytes, size), '\0');
+  in.read(data.data(), static_cast<std::streamsize>(data.size()));
   data.resize(static_cast<std::size_t>(in.gcount()));
 
   std::vector<std::string> lines;

@@ -160,6 +160,26 @@ TEST_F(PhysicsTest, CollisionsArriveAfterTheStepAndMayRemoveBodies) {
   EXPECT_GT(h->x, 250);   // a sensor stops nothing
 }
 
+TEST_F(PhysicsTest, NoCallbackRunsAfterAHandlerEndsTheWorld) {
+  int calls = 0;
+  for (float y : {92.0f, 108.0f}) {
+    auto s = box(200, y, 32, 16);
+    ASSERT_TRUE(pf::Physics::addBody(s, {.type = pf::BodyType::Static, .isSensor = true}));
+    pf::Physics::onCollision(s, [&](const pf::CollisionEvent&) {
+      ++calls;
+      pf::Physics::destroyWorld(pf::kAppOwner);   // as a scene removed from a handler
+    });
+  }
+  auto h = hero(150, 100);
+  h->x = 200 - 30;
+  pf::Physics::step();
+  h->x = 200;   // into both sensors in one step
+  pf::Physics::step();
+  pf::Physics::step();
+  EXPECT_EQ(calls, 1);
+  EXPECT_FALSE(pf::Physics::hasBody(h));
+}
+
 TEST_F(PhysicsTest, PausedWorldPlacesBodiesAndSimulatesNothing) {
   auto h = hero(100, 100);
   pf::Physics::setLinearVelocity(h, 300, 0);

@@ -64,6 +64,9 @@ TEST_F(StorageTest, ReadLinesStopsAtTheByteCap) {
   auto lines = pf::Storage::readLines("big.txt", 10);
   ASSERT_TRUE(lines.has_value());
   EXPECT_EQ(*lines, (std::vector<std::string>{std::string(10, 'a')}));
+  auto whole = pf::Storage::readLines("big.txt", std::size_t(-1));   // a cap is not a size
+  ASSERT_TRUE(whole.has_value());
+  EXPECT_EQ(whole->size(), 2u);
 }
 
 TEST_F(StorageTest, KillBeforeRenameLeavesTheOldValue) {
