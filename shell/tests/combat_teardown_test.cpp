@@ -2,6 +2,7 @@
 // effects playing: nothing it made fires afterwards.
 #include "shell/tests/combat_fixture.h"
 #include "shell/toolkit/combat_effects.h"
+#include "shell/toolkit/combat_foe_move.h"
 #include "shell/toolkit/combat_swing.h"
 
 namespace ostrevia {
@@ -15,17 +16,31 @@ struct Counters {
   int frames = 0;      // the scene's per-frame step
 };
 
-// A minimal fight: a hero who casts on his first frame and swings on his
-// second, and a frame step that flies the balls.
+// A minimal fight: the hero from the hero builder, who casts on his first
+// frame and swings on his second, a foe with a body that chases him, and a
+// frame step that flies the balls.
 class FightScene : public pf::Scene {
  public:
   FightScene(Game& game, Counters& counters) : game_(game), counters_(counters) {}
 
   void show(pf::ScenePhase phase) override {
     if (phase != pf::ScenePhase::Will) return;
+    pf::Physics::start();
     mapa_ = combat_test::loadArena();
     view().insert(mapa_->group());
-    rig_ = combat_test::makeRig(game_, mapa_, 320, 320);
+    rig_.mapa = mapa_;
+    rig_.inicioX = rig_.inicioY = 10.5f;   // (320, 320)
+    inicializarPJ(game_, rig_);
+    FoeStats stats;
+    stats.hpMax = stats.hp = 60, stats.speed = 2, stats.vision = 400;
+    foes_.setStats(1, stats);
+    foes_.Enemy[1] = pf::Display::newSprite(pf::Display::newImageSheet("charas/Zombies.png", {32, 32, 96}),
+                                            {combat_test::seq("walking_left", {13})});
+    foes_.Enemy[1]->x = 480, foes_.Enemy[1]->y = 320;
+    mapa_->layer("paredes")->insert(foes_.Enemy[1]);
+    pf::BodyOptions body;
+    body.fixedRotation = true;
+    pf::Physics::addBody(foes_.Enemy[1], body);
     mira_.set(Dir::Derecha);
     boton_ = pf::Display::newImageRect("elements/botonSkill.png", 136, 50);
     view().insert(boton_);
@@ -34,6 +49,7 @@ class FightScene : public pf::Scene {
   }
 
   HeroRig& rig() { return rig_; }
+  FoeRecord& foes() { return foes_; }
   const HeroHitEffects& efectos() const { return efectos_; }
 
  private:
@@ -49,6 +65,7 @@ class FightScene : public pf::Scene {
       ataqueArmaAnimacion(game_, mira_, {}, rig_, boton_);
       playEffectAt(efectos_.sword(1), 400, 320);
     }
+    EnemyMovimientoGeneral(rig_.heroe, foes_, mapa_, 1, false, game_.valores);
     for (int i = 1; i <= rig_.indiceBola; ++i) EnergyBallSimpleMovimiento(game_, i, rig_, skill_);
   }
 
@@ -58,6 +75,7 @@ class FightScene : public pf::Scene {
   HeroRig rig_;
   Facing mira_;
   SkillState skill_;
+  FoeRecord foes_;
   HeroHitEffects efectos_;
   pf::ImagePtr boton_;
 };
@@ -86,7 +104,10 @@ TEST_F(CombatTest, TornDownFightLeavesNothingThatFires) {
   ASSERT_TRUE(ball->isVisible);
   EXPECT_GT(pf::Timers::count(owner), 0);   // cast poses and the balls' end of flight
   EXPECT_GT(pf::Tweens::count(owner), 0);   // the spins and the swing
+  EXPECT_EQ(pf::Physics::bodyCount(owner), 2);   // hero and foe
   const float ballX = ball->x;
+  auto foe = fight->foes().foe(1);
+  const float foeX = foe->x;
   const float weaponAngle = weapon->rotation;
   const int framesBefore = counters.frames;
 
@@ -100,10 +121,12 @@ TEST_F(CombatTest, TornDownFightLeavesNothingThatFires) {
   EXPECT_TRUE(ball->isVisible);              // its 4000 ms hide never ran
   EXPECT_FLOAT_EQ(ball->x, ballX);
   EXPECT_FLOAT_EQ(weapon->rotation, weaponAngle);
+  EXPECT_FLOAT_EQ(foe->x, foeX);
   EXPECT_EQ(pf::Timers::count(owner), 0);
   EXPECT_EQ(pf::Tweens::count(owner), 0);
   EXPECT_EQ(pf::Runtime::count(owner), 0);
   EXPECT_EQ(pf::Display::count(owner), 0);
+  EXPECT_EQ(pf::Physics::bodyCount(owner), 0);
 }
 
 TEST_F(CombatTest, TheSameFightLeftRunningFiresEverything) {
@@ -124,6 +147,7 @@ TEST_F(CombatTest, TheSameFightLeftRunningFiresEverything) {
   EXPECT_EQ(counters.castPoses, 5);
   EXPECT_EQ(counters.coolDowns, 5);
   EXPECT_FALSE(fight->rig().PJEnergyBall[1]->isVisible);
+  EXPECT_LT(fight->foes().foe(1)->x, 400);   // the foe chased the hero
 }
 
 }  // namespace
