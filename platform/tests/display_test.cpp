@@ -243,6 +243,54 @@ TEST_F(DisplayTest, TextKeepsLineBreaksTabsAndAligns) {
   EXPECT_TRUE(printed("NoSuchFont.ttf"));
 }
 
+// A custom drawn object blitting one square of the sheet with Tiled's flip flags.
+class Blitter : public CustomDraw {
+ public:
+  std::shared_ptr<Texture> tex;
+  bool fx = false, fy = false, fd = false;
+  Object::Bounds seen{};
+  void draw(DrawContext& ctx) override {
+    seen = ctx.visibleLocal();
+    ctx.blit(tex, {0, 0, 280, 280}, 0, 0, 280, 280, fx, fy, fd);
+  }
+};
+
+TEST_F(DisplayTest, CustomDrawBlitsWithTiledFlips) {
+  makeSheet();
+  // The square (0,0)-(280,280): red top-left, green top-right, cyan bottom-left, magenta bottom-right.
+  const Rgb red{255, 0, 0}, green{0, 255, 0}, cyan{0, 255, 255}, magenta{255, 0, 255};
+  struct Case { const char* what; bool fx, fy, fd; Rgb topLeft, topRight, bottomLeft; };
+  const Case cases[] = {
+      {"plain", false, false, false, red, green, cyan},
+      {"flip x", true, false, false, green, red, magenta},
+      {"flip y", false, true, false, cyan, magenta, red},
+      {"diagonal (transpose)", false, false, true, red, cyan, green},
+      {"diagonal + x (quarter turn clockwise)", true, false, true, cyan, red, magenta},
+      {"diagonal + y (quarter turn anticlockwise)", false, true, true, green, magenta, red},
+  };
+  auto b = std::make_shared<Blitter>();
+  b->tex = Display::texture("charas/sheet.png");
+  ASSERT_TRUE(b->tex);
+  b->anchorX = b->anchorY = 0;
+  b->x = 100;
+  b->y = 50;
+  Display::stage().insert(b);
+  for (const auto& c : cases) {
+    b->fx = c.fx;
+    b->fy = c.fy;
+    b->fd = c.fd;
+    step();
+    EXPECT_EQ(pixel(110, 60), c.topLeft) << c.what;
+    EXPECT_EQ(pixel(370, 60), c.topRight) << c.what;
+    EXPECT_EQ(pixel(110, 320), c.bottomLeft) << c.what;
+  }
+  // The visible part of the content area in the object's own coordinates.
+  EXPECT_FLOAT_EQ(b->seen.x, -100);
+  EXPECT_FLOAT_EQ(b->seen.y, -50);
+  EXPECT_FLOAT_EQ(b->seen.w, 560);
+  EXPECT_FLOAT_EQ(b->seen.h, 420);
+}
+
 TEST_F(DisplayTest, FindByTitleAndRemovedObjectsAreHarmless) {
   auto a = Display::newRect(10, 10, 5, 5);
   a->title = "Crystal";

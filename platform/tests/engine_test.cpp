@@ -196,3 +196,26 @@ TEST_F(EngineTest, QuitEndsTheRunAfterThisFrame) {
 
 }  // namespace
 }  // namespace pf
+
+namespace pf {
+namespace {
+
+TEST_F(EngineTest, InitAppliesSeedAndSaveFolder) {
+  auto run = [&](unsigned long long seed) {
+    Engine::shutdown();
+    Options o;
+    o.seed = seed;
+    o.saveDir = tmp("saves");
+    start(o);
+    std::vector<int> v;
+    for (int i = 0; i < 5; ++i) v.push_back(Random::range(1, 1000));
+    return v;
+  };
+  auto a = run(7), b = run(7), c = run(8);
+  EXPECT_EQ(a, b);
+  EXPECT_NE(a, c);
+  EXPECT_EQ(Storage::documentsDir(), tmp("saves"));
+}
+
+}  // namespace
+}  // namespace pf
