@@ -69,8 +69,23 @@ struct Event {
   int slot, length, degree;  // in eighth notes from the bar's start
 };
 
-// One bar of melody over the chord `chord`, starting near `prev`.
-std::vector<Event> composeBar(const Track& t, Rng& rng, int chord, int& prev, bool cadence) {
+// Rhythms of one bar in eighth notes, by beats per bar.
+const std::vector<std::vector<int>>& rhythms(int beats) {
+  static const std::vector<std::vector<int>> three{{2, 2, 2}, {1, 1, 2, 2}, {2, 1, 1, 2}, {4, 2}, {3, 1, 2}, {2, 4}};
+  static const std::vector<std::vector<int>> four{{2, 2, 2, 2}, {1, 1, 2, 2, 2}, {2, 1, 1, 2, 2}, {3, 1, 2, 2},
+                                                  {2, 2, 1, 1, 2}, {4, 2, 2}, {1, 1, 1, 1, 2, 2}, {2, 2, 4}};
+  return beats == 3 ? three : four;
+}
+
+bool chordTone(int degree, int chord) {
+  const int rel = ((degree - chord) % 7 + 7) % 7;
+  return rel == 0 || rel == 2 || rel == 4;
+}
+
+// One bar of melody over the chord `chord`, going on from `prev` in the
+// direction `dir`: chord tones on the beats, steps between them, turning at
+// the ends of the range or now and then by chance.
+std::vector<Event> composeBar(const Track& t, Rng& rng, int chord, int& prev, int& dir, bool cadence) {
   const int slots = t.beats * 2;
   std::vector<Event> bar;
   if (cadence) {  // close on the tonic, held to the bar's end
@@ -79,27 +94,24 @@ std::vector<Event> composeBar(const Track& t, Rng& rng, int chord, int& prev, bo
     prev = 0;
     return bar;
   }
+  const auto& options = rhythms(t.beats);
+  const auto& rhythm = options[size_t(rng.range(0, int(options.size()) - 1))];
   int s = 0;
-  while (s < slots) {
-    int len = rng.range(0, 9) < 6 ? 1 : 2;
-    if (s % 2 == 1) len = 1;
-    if (s + len > slots) len = slots - s;
-    if (rng.range(0, 9) == 0 && s > 0) { s += len; continue; }  // a rest
-    int deg;
-    if (s % 2 == 0) {  // on the beat: the chord tone nearest the last note
-      int best = chord;
-      for (int k = -7; k <= 14; k += 1) {
-        int c = chord + k;
-        int rel = ((c - chord) % 7 + 7) % 7;
-        if (rel != 0 && rel != 2 && rel != 4) continue;
-        if (std::abs(c - prev) < std::abs(best - prev)) best = c;
-      }
-      deg = best;
-    } else {
-      deg = prev + (rng.range(0, 1) ? 1 : -1);
+  for (int len : rhythm) {
+    if (rng.range(0, 3) == 0) dir = -dir;
+    const bool onBeat = s % 2 == 0;
+    const int leap = onBeat && rng.range(0, 4) == 0 ? 2 : 0;
+    auto next = [&] {
+      int d = prev + dir * (1 + leap);
+      while (onBeat && !chordTone(d, chord)) d += dir;  // on the beat: a chord tone ahead
+      return d;
+    };
+    int deg = next();
+    if (deg > 9 || deg < -2) {
+      dir = -dir;
+      deg = next();
     }
-    if (deg > 9) deg -= 7;
-    if (deg < -3) deg += 7;
+    if (s > 0 && rng.range(0, 11) == 0) { s += len; continue; }  // a breath
     bar.push_back({s, len, deg});
     prev = deg;
     s += len;
@@ -110,18 +122,21 @@ std::vector<Event> composeBar(const Track& t, Rng& rng, int chord, int& prev, bo
 std::vector<std::vector<Event>> composeMelody(const Track& t) {
   Rng rng(nameSeed(t.name));
   std::vector<std::vector<Event>> a, b;
-  int prev = 0;
-  for (int i = 0; i < 4; ++i) a.push_back(composeBar(t, rng, t.chords[size_t(i) % t.chords.size()], prev, false));
-  for (int i = 8; i < 12; ++i) b.push_back(composeBar(t, rng, t.chords[size_t(i) % t.chords.size()], prev, false));
+  auto chordOf = [&](int bar) { return t.chords[size_t(bar) % t.chords.size()]; };
+  int prev = 2, dir = 1;
+  for (int i = 0; i < 4; ++i) a.push_back(composeBar(t, rng, chordOf(i), prev, dir, false));
+  prev = 4;
+  dir = 1;
+  for (int i = 8; i < 12; ++i) b.push_back(composeBar(t, rng, chordOf(i), prev, dir, false));
   std::vector<std::vector<Event>> song;
   for (int i = 0; i < 4; ++i) song.push_back(a[size_t(i)]);
-  int p2 = 2;
   for (int i = 0; i < 3; ++i) song.push_back(a[size_t(i)]);
-  song.push_back(composeBar(t, rng, t.chords[7 % t.chords.size()], p2, false));
+  int p2 = 2, d2 = -1;
+  song.push_back(composeBar(t, rng, chordOf(7), p2, d2, false));
   for (auto& bar : b) song.push_back(bar);
   for (int i = 0; i < 3; ++i) song.push_back(a[size_t(i)]);
-  int p3 = 4;
-  song.push_back(composeBar(t, rng, 0, p3, true));
+  int p3 = 4, d3 = -1;
+  song.push_back(composeBar(t, rng, 0, p3, d3, true));
   return song;
 }
 
