@@ -103,8 +103,8 @@ void paintBackground(Image& im, const std::string& name, const Context& ctx) {
     stars(im, rng, 160, h / 2);
     fillCircle(im, w * 0.78, 80, 34, Ice);
     fillCircle(im, w * 0.78 - 10, 72, 30, White);
-    hills(im, h * 0.72, 30, 0.008, 1, Indigo, Blue);
-    castle(im, w / 2, int(h * 0.7), 3, Night, Indigo, Yellow);
+    castle(im, w / 2, int(h * 0.82), 3, Night, Indigo, Yellow);
+    hills(im, h * 0.76, 18, 0.008, 1, Indigo, Blue);
     hills(im, h * 0.86, 14, 0.013, 3, OliveDark, Olive);
     hills(im, h * 0.95, 8, 0.021, 5, Black, OliveDark);
   } else if (name == "Options") {

@@ -143,9 +143,9 @@ void paintSkillBalls(Image& im, const std::string& owner) {
         fillPolygon(fr, {{24 + 14 * std::cos(a), 24 + 14 * std::sin(a)},
                          {24 + 4 * std::cos(a + 0.8), 24 + 4 * std::sin(a + 0.8)},
                          {24 + 4 * std::cos(a - 0.8), 24 + 4 * std::sin(a - 0.8)}},
-                    pal(b.core.light));
+                    pal(k % 2 ? b.core.light : b.core.high));
       }
-      fillCircle(fr, 24, 24, 5, b.core.base);
+      fillCircle(fr, 24, 24, 5, b.core.light);
       fillCircle(fr, 24, 24, 2, b.core.high);
     } else {
       shadedEllipse(fr, 24, 24, 10, 10, b.core);

@@ -1,13 +1,14 @@
 // The contact sheet: every image of the set in one picture, each scaled to
 // fit its cell (never enlarged past 2x) over a checkerboard, name below.
 #include <algorithm>
+#include <cstdlib>
 
 #include "painters.h"
 
 namespace art {
 
 Image contactSheet(const std::vector<std::pair<std::string, Image>>& images, const Font& font) {
-  const int cell = 160, label = 22, cols = 12;
+  const int cell = 176, label = 36, cols = 12;
   int rows = int((images.size() + cols - 1) / cols);
   Image sheet(cols * cell, std::max(1, rows) * (cell + label));
   fillRect(sheet, 0, 0, sheet.w(), sheet.h(), Slate);
@@ -23,9 +24,22 @@ Image contactSheet(const std::vector<std::pair<std::string, Image>>& images, con
     std::string name = images[i].first;
     auto slash = name.find('/');
     std::string shortName = slash == std::string::npos ? name : name.substr(slash + 1);
-    int px = 12;
-    while (px > 8 && font.width(shortName, px) > cell - 4) --px;
-    font.drawCentred(sheet, shortName, cx + cell / 2, cy + cell + label / 2, px, White, Night);
+    // The font is drawn whole-pixel at 16; long names go on two lines,
+    // broken at the underscore nearest the middle.
+    const int px = 16;
+    std::vector<std::string> lines{shortName};
+    if (font.width(shortName, px) > cell - 4) {
+      size_t best = std::string::npos;
+      for (size_t k = 1; k + 1 < shortName.size(); ++k)
+        if (shortName[k] == '_' || shortName[k] == '.')
+          if (best == std::string::npos || std::abs(int(k) - int(shortName.size() / 2)) < std::abs(int(best) - int(shortName.size() / 2)))
+            best = k;
+      size_t cut = best == std::string::npos ? shortName.size() / 2 : best;
+      lines = {shortName.substr(0, cut), shortName.substr(cut)};
+    }
+    for (size_t k = 0; k < lines.size(); ++k)
+      font.drawCentred(sheet, lines[k], cx + cell / 2, cy + cell + 9 + int(k) * 17 - (lines.size() == 1 ? 0 : 0), px,
+                       White, Night);
   }
   return sheet;
 }

@@ -75,6 +75,8 @@ Image effectFrame(const EffectLook& L, int i, uint64_t seed) {
         thickLine(im, c + rad * std::cos(a), c + rad * std::sin(a), c + (rad - thick) * std::cos(a),
                   c + (rad - thick) * std::sin(a), 1.0, pal(r.light, A(0.9)));
         im.blend(int(c + (rad - 1) * std::cos(a)), int(c + (rad - 1) * std::sin(a)), pal(r.high, A(1)));
+        if (thick > 3)
+          im.blend(int(c + (rad - thick) * std::cos(a)), int(c + (rad - thick) * std::sin(a)), pal(r.base, A(1)));
       }
       if (t < 0.5) fillCircle(im, c, c, 6 * (1 - t), r.high);
       for (int s = 0; s < 8; ++s) {

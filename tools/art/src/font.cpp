@@ -1,5 +1,6 @@
 #include "font.h"
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <iterator>
@@ -53,7 +54,7 @@ struct Face {
 Face face(const std::vector<unsigned char>& data, int px) {
   Face f;
   stbtt_InitFont(&f.info, data.data(), stbtt_GetFontOffsetForIndex(data.data(), 0));
-  f.scale = stbtt_ScaleForPixelHeight(&f.info, float(px));
+  f.scale = stbtt_ScaleForMappingEmToPixels(&f.info, float(px));  // whole font pixels at 16, 32 ...
   int asc, desc, gap;
   stbtt_GetFontVMetrics(&f.info, &asc, &desc, &gap);
   f.ascent = int(std::lround(asc * f.scale));
@@ -73,33 +74,51 @@ int Font::width(const std::string& text, int px) const {
   return int(std::ceil(x));
 }
 
-void Font::draw(Image& im, const std::string& text, int x, int y, int px, Pal colour, Pal shadow) const {
-  if (!loaded()) return;
+Image Font::render(const std::string& text, int px, Pal colour, Pal shadow, int& originY) const {
   Face f = face(data_, px);
-  Image layer(im.w(), im.h());
-  double pen = x;
+  int w = width(text, px) + 4 + px, h = px * 2 + 4;
+  Image layer(w, h);
+  double pen = 1;
   for (int cp : decodeUtf8(text)) {
     int adv, lsb;
     stbtt_GetCodepointHMetrics(&f.info, cp, &adv, &lsb);
     int gw, gh, ox, oy;
     unsigned char* bmp = stbtt_GetCodepointBitmap(&f.info, f.scale, f.scale, cp, &gw, &gh, &ox, &oy);
-    int gx = int(std::lround(pen)) + ox, gy = y + f.ascent + oy;
+    int gx = int(std::lround(pen)) + ox, gy = 1 + f.ascent + oy;
     for (int j = 0; j < gh; ++j)
       for (int i = 0; i < gw; ++i)
         if (bmp[j * gw + i] >= 128) layer.put(gx + i, gy + j, colour);
     stbtt_FreeBitmap(bmp, nullptr);
     pen += adv * f.scale;
   }
-  // Shadow one pixel down and right, then the letters.
-  for (int j = 0; j < im.h(); ++j)
-    for (int i = 0; i < im.w(); ++i)
-      if (layer.get(i, j).a && !layer.get(i + 1, j + 1).a) im.put(i + 1, j + 1, shadow);
-  blit(im, layer, 0, 0);
+  // Shadow one pixel down and right, under the letters.
+  Image out(w, h);
+  for (int j = 0; j < h; ++j)
+    for (int i = 0; i < w; ++i)
+      if (layer.get(i, j).a) out.put(i + 1, j + 1, shadow);
+  blit(out, layer, 0, 0);
+  originY = 1;
+  return out;
+}
+
+void Font::draw(Image& im, const std::string& text, int x, int y, int px, Pal colour, Pal shadow) const {
+  if (!loaded()) return;
+  int oy = 0;
+  Image t = render(text, px, colour, shadow, oy);
+  blit(im, t, x - 1, y - oy);
 }
 
 void Font::drawCentred(Image& im, const std::string& text, int cx, int cy, int px, Pal colour, Pal shadow) const {
-  int w = width(text, px);
-  draw(im, text, cx - w / 2, cy - px / 2, px, colour, shadow);
+  if (!loaded()) return;
+  int oy = 0;
+  Image t = render(text, px, colour, shadow, oy);
+  // Centre the letters' own box (accents included), not the line's.
+  int x0 = t.w(), y0 = t.h(), x1 = -1, y1 = -1;
+  for (int j = 0; j < t.h(); ++j)
+    for (int i = 0; i < t.w(); ++i)
+      if (t.get(i, j).a) x0 = std::min(x0, i), y0 = std::min(y0, j), x1 = std::max(x1, i), y1 = std::max(y1, j);
+  if (x1 < 0) return;
+  blit(im, t, cx - (x0 + x1 + 1) / 2, cy - (y0 + y1 + 1) / 2);
 }
 
 }  // namespace art

@@ -22,6 +22,9 @@ class Font {
   void drawCentred(Image& im, const std::string& text, int cx, int cy, int px, Pal colour, Pal shadow) const;
 
  private:
+  // The text with its shadow on a transparent image; `originY` is the row
+  // that stands for the line's top.
+  Image render(const std::string& text, int px, Pal colour, Pal shadow, int& originY) const;
   std::vector<unsigned char> data_;
   std::string path_;
 };

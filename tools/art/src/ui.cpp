@@ -36,7 +36,15 @@ void panel(Image& im, int x, int y, int w, int h, const Ramp& r, uint8_t alpha =
       im.put(x + i, y + j, pal(p, p == r.base ? alpha : 255));
     }
 }
-void panel(Image& im, const Ramp& r, uint8_t alpha = 255) { panel(im, 0, 0, im.w(), im.h(), r, alpha); }
+void panel(Image& im, const Ramp& r, uint8_t alpha = 255) {
+  panel(im, 0, 0, im.w(), im.h(), r, alpha);
+  // Large panels get an inset line, so that they read as framed boards.
+  if (im.w() >= 120 && im.h() >= 60) {
+    int t = 6, w = im.w(), h = im.h();
+    for (int i = t; i < w - t; ++i) im.put(i, t, r.shadow), im.put(i, h - t - 1, r.light);
+    for (int j = t; j < h - t; ++j) im.put(t, j, r.shadow), im.put(w - t - 1, j, r.light);
+  }
+}
 
 // A frame only: border of `t` pixels, transparent inside.
 void frameOnly(Image& im, const Ramp& r, int t) {
