@@ -2,6 +2,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include <unistd.h>
+
 #include "engine_fixture.h"
 
 namespace pf {
@@ -11,8 +13,8 @@ class DisplayTest : public testing::HeadlessEngine {
  protected:
   static std::string tempDir() {
     auto d = std::filesystem::temp_directory_path() /
-             ("ostrevia_display_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-              "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+             ("ostrevia_display_" + std::to_string(::getpid()) + "_" +
+              ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::create_directories(d / "charas");
     return d.string();
   }

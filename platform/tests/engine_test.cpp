@@ -1,6 +1,7 @@
 // Command line, scripts, dump-state and screenshots of the headless harness.
 #include <filesystem>
 #include <fstream>
+#include <unistd.h>
 #include <nlohmann/json.hpp>
 
 #include "engine_fixture.h"
@@ -71,7 +72,9 @@ class EngineTest : public testing::HeadlessEngine {
     return r;
   }
   static std::string tmp(const std::string& name) {
-    auto d = std::filesystem::temp_directory_path() / "ostrevia_engine_test";
+    // One folder per process: test runs of several build folders may overlap.
+    auto d = std::filesystem::temp_directory_path() /
+             ("ostrevia_engine_test_" + std::to_string(::getpid()));
     std::filesystem::create_directories(d);
     return (d / name).string();
   }
