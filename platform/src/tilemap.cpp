@@ -122,6 +122,13 @@ std::shared_ptr<TileMap> TileMap::loadFrom(const std::string& mapPath, const std
     auto tex = inAssets ? detail::loadTexture(ts.image, &err)
                         : detail::loadTexturePath(ts.imagePath, ts.image, &err);
     if (!tex) return report("tileset image " + ts.image + ": " + (err.empty() ? "cannot be loaded" : err));
+    const int rows = (ts.tileCount + ts.columns - 1) / ts.columns;
+    const int needW = ts.margin + ts.columns * data->tileSize + (ts.columns - 1) * ts.spacing;
+    const int needH = ts.margin + rows * data->tileSize + (rows - 1) * ts.spacing;
+    if (tex->w < needW || tex->h < needH)
+      return report("tileset image " + ts.image + " is " + std::to_string(tex->w) + "x" +
+                    std::to_string(tex->h) + ", too small for " + std::to_string(ts.tileCount) +
+                    " tiles in " + std::to_string(ts.columns) + " columns");
     textures.push_back(std::move(tex));
   }
 

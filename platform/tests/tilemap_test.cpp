@@ -114,7 +114,9 @@ TEST_F(MapTest, BadMapsGiveAnErrorNamingTheFile) {
       {"noimage.json", "tilesets/tiles.bmp", "tilesets/missing.png", "tileset image tilesets/missing.png"},
       {"escape.json", "../tilesets/tiles.bmp", "../../../etc/tiles.bmp", "outside the asset folder"},
       {"badgid.json", "3221225473", "77", "tile 77, which is in no tileset"},
+      {"small.json", "tilesets/tiles.bmp", "tilesets/small.bmp", "is 32x32, too small for 4 tiles in 2 columns"},
   };
+  tilemap_test::writeTilesetBmp(root_ / "tilesets/small.bmp", 32, 32);
   for (const Case& c : cases) {
     const std::string file = writeVariant(c.name, c.from, c.to);
     pf::clearConsole();
