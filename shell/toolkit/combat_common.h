@@ -42,7 +42,5 @@ void forEachSet(const Facing& mira, std::initializer_list<Dir> order, Fn fn) {
   for (Dir d : order)
     if (isSet(mira, d)) fn(d);
 }
-inline constexpr std::initializer_list<Dir> kRightLeftUpDown = {Dir::Derecha, Dir::Izquierda,
-                                                                Dir::Arriba, Dir::Abajo};
 
 }  // namespace ostrevia::combat

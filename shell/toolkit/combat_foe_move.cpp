@@ -6,6 +6,10 @@ namespace ostrevia {
 
 namespace {
 
+// Layer names, made once (the movers run every frame for every foe).
+const std::string kObjetos = "objetos";
+const std::string kEncima = "objetosSuperioresHeroe";
+
 std::string seq(const char* kind, Dir d) { return std::string(kind) + combat::dirName(d); }
 
 bool active(const pf::SpritePtr& heroe, const FoeRecord& foes, int i, bool finNivel) {
@@ -63,8 +67,8 @@ void closeStance(const pf::SpritePtr& heroe, FoeRecord& foes, int i, const pf::T
                  const Valores& v) {
   auto foe = foes.foe(i);
   auto weapon = foes.weapon(i);
-  pf::Group* objetos = combat::layerOf(mapa, "objetos");
-  pf::Group* encima = combat::layerOf(mapa, "objetosSuperioresHeroe");
+  pf::Group* objetos = combat::layerOf(mapa, kObjetos);
+  pf::Group* encima = combat::layerOf(mapa, kEncima);
   std::optional<Dir> side;
   if (heroe->x <= foe->x - kSideGap) {
     side = Dir::Izquierda;
@@ -151,7 +155,7 @@ void EnemyMovimientoLvl30(const pf::SpritePtr& heroe, FoeRecord& foes, const pf:
     foe->y += paso.mY;
     return;
   }
-  if (foes.faces(i, Dir::Arriba)) combat::reinsert(combat::layerOf(mapa, "objetosSuperioresHeroe"), foe);
+  if (foes.faces(i, Dir::Arriba)) combat::reinsert(combat::layerOf(mapa, kEncima), foe);
   foe->play();
   if (auto weapon = foes.weapon(i)) weapon->isVisible = false;
   if (chase(*heroe, foes, i, false, v)) return;
