@@ -3,6 +3,7 @@
 // room's look at a glance.
 //   ostrevia_mapshot maps/NAME.json OUT.png [--assets DIR] [--zoom N]
 #include <algorithm>
+#include <cmath>
 #include <iostream>
 
 #include "mapcheck.h"
@@ -53,9 +54,11 @@ int main(int argc, char** argv) {
   auto map = pf::TileMap::load(file, &error);
   if (!map) { std::cerr << error << "\n"; pf::Engine::shutdown(); return 1; }
   pf::Display::stage().insert(map->group());
-  // The whole map in the content area, drawn at a whole number of screen
-  // pixels per map pixel.
-  const float fit = std::min({1.0f, pf::Display::contentWidth / map->width(), pf::Display::contentHeight / map->height()});
+  // The whole map in the content area, shrunk by a whole factor so that
+  // pixels stay square: zoom 2 shows a map of up to 560 by 420 at 2x, a
+  // larger one at 1x.
+  const float over = std::max(map->width() / pf::Display::contentWidth, map->height() / pf::Display::contentHeight);
+  const float fit = 1.0f / std::max(1.0f, std::ceil(over));
   map->group()->xScale = map->group()->yScale = fit;
   auto grid = ostrevia::mapcheck::MapGrid::load(pf::System::assetPath(file), &error);
   if (grid)
