@@ -555,8 +555,8 @@ Style soldierStyle(int v) {
       {Night, Plum, Red, Rose, Night},     {Indigo, Purple, Rose, Pink, Night}};
   Style s;
   s.skin = kSkin, s.hair = kBrownHair;
-  s.body = Ramp{Umber, Brown, Tan, Skin, Night};
-  s.trim = tabards[v % 8];
+  s.body = tabards[v % 8];
+  s.trim = Ramp{Umber, Brown, Tan, Skin, Night};
   s.legs = Ramp{Umber, Brown, Ochre, Tan, Night}, s.boots = kDarkBoots;
   s.head = Ramp{DimGrey, Grey, Steel, Ice, Night}, s.headKind = Head::Helm;
   s.eyes = Red, s.glow = Orange;

@@ -319,7 +319,7 @@ void paintOutsideB(Image& im, const TileLayout& layout) {
   for (int id = 32; id < count; ++id) {
     Image t(32, 32);
     auto it = layout.outsideFrames.find(id + 1);
-    std::string kind = it != layout.outsideFrames.end() ? it->second : fill[id % 12];
+    std::string kind = it != layout.outsideFrames.end() ? it->second : fill[(id / cols) % 12];  // a row per kind
     if (kind == "bridge_v" || kind == "bridge_h") {
       bridgeTile(t, kind == "bridge_v");
     } else if (kind == "cross") {

@@ -2,6 +2,7 @@
 // game plays, the palette, and that two runs paint the same bytes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -44,6 +45,26 @@ struct Loaded {
       for (int x = x0; x < x0 + fw; ++x)
         if (rgba[(size_t(y) * w + x) * 4 + 3]) return true;
     return false;
+  }
+  // Lowest row of frame `n` with a visible pixel (-1 if none).
+  int bottomRow(int n, int fw, int fh) const {
+    int cols = w / fw, i = n - 1, x0 = (i % cols) * fw, y0 = (i / cols) * fh;
+    for (int y = y0 + fh - 1; y >= y0; --y)
+      for (int x = x0; x < x0 + fw; ++x)
+        if (rgba[(size_t(y) * w + x) * 4 + 3]) return y - y0;
+    return -1;
+  }
+  // Mean brightness of the opaque pixels of frame `n`.
+  double brightness(int n, int fw, int fh) const {
+    int cols = w / fw, i = n - 1, x0 = (i % cols) * fw, y0 = (i / cols) * fh;
+    double sum = 0;
+    int count = 0;
+    for (int y = y0; y < y0 + fh; ++y)
+      for (int x = x0; x < x0 + fw; ++x) {
+        const uint8_t* p = &rgba[(size_t(y) * w + x) * 4];
+        if (p[3]) sum += 0.3 * p[0] + 0.59 * p[1] + 0.11 * p[2], ++count;
+      }
+    return count ? sum / count : 0;
   }
   std::vector<uint8_t> frame(int n, int fw, int fh) const {
     int cols = w / fw, i = n - 1, x0 = (i % cols) * fw, y0 = (i / cols) * fh;
@@ -130,6 +151,15 @@ TEST(ArtTilesets, LayoutFitsEveryLookAndRejectsFaults) {
     ASSERT_TRUE(im.ok()) << look.path;
     for (auto& t : layout->tiles) EXPECT_TRUE(im.frameDrawn(t.id + 1, 32, 32)) << look.path << " " << t.kind;
   }
+  // Water and pits are darker than any floor of their look.
+  for (auto& look : layout->looks) {
+    Loaded im = load(look.path);
+    double darkestFloor = 1e9;
+    for (const char* f : {"floor1", "floor2", "floor3"})
+      darkestFloor = std::min(darkestFloor, im.brightness(layout->find(f)->id + 1, 32, 32));
+    for (const char* d : {"water", "water2", "pit"})
+      EXPECT_LT(im.brightness(layout->find(d)->id + 1, 32, 32), darkestFloor) << look.path << " " << d;
+  }
   for (const char* must : {"floor1", "wall_top", "wall_face", "floor_shadow", "water", "pit", "bridge_h", "torch"})
     EXPECT_TRUE(layout->find(must)) << must;
   EXPECT_FALSE(parseTileLayout("look a t.png 8 4\ntile 0 floor open\ntile 0 wall solid\n", "t", err));
@@ -152,6 +182,9 @@ TEST(ArtHeroes, SheetsHaveEveryPlayedFrameAndDiffer) {
       // The walk is a real cycle: the steps differ from the standing frame.
       EXPECT_NE(im.frame(row * 12 + 1, 32, 32), im.frame(row * 12 + 2, 32, 32)) << h << " row " << row + 1;
       EXPECT_NE(im.frame(row * 12 + 2, 32, 32), im.frame(row * 12 + 6, 32, 32)) << h << " attack = stand";
+      // Feet stand on one baseline in every upright frame.
+      for (int col : {1, 2, 3, 5, 6})
+        EXPECT_EQ(im.bottomRow(row * 12 + col, 32, 32), im.bottomRow(2, 32, 32)) << h << " row " << row + 1 << " column " << col;
     }
     EXPECT_TRUE(im.frameDrawn(4, 32, 32)) << h << " dead pose";
     standing.insert(im.frame(2, 32, 32));
