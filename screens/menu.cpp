@@ -50,6 +50,7 @@ class Menu : public pf::Scene {
     t.font = pf::Font::File;
     t.fontSize = 72;
     auto titulo = showing_.text(t, {1, 0.757f, 0.145f}, "menuTittle");
+    ajustarAncho(titulo, pf::Display::contentWidth - 40);
     pulsoBrillo(showing_, titulo, -0.35f, 0.25f, 1000, 1000, 2100);
 
     for (const BotonMenu& b : kBotones) {

@@ -133,6 +133,11 @@ pf::ImagePtr crearBotonAtras(Showing& s, const Game& game) {
                  game.valores.backButtonY, "backButton");
 }
 
+void ajustarAncho(const pf::ObjectPtr& obj, float maxW) {
+  const float w = obj->width();
+  obj->xScale = obj->yScale = w > maxW && w > 0 ? maxW / w : 1.0f;
+}
+
 void pulsoBrillo(Showing& s, const pf::ObjectPtr& obj, float bajo, float alto, double ms,
                  double pausa, double periodo) {
   obj->setFillEffect(pf::FillEffect::Brightness, 0);

@@ -82,6 +82,10 @@ MarcadorOro crearMarcadorOro(Showing& s, const Game& game);
 // "elements/backButton.png", 48 by 48, at (backButtonX, backButtonY).
 pf::ImagePtr crearBotonAtras(Showing& s, const Game& game);
 
+// Shrinks a text (both axes alike) so that it is at most maxW wide; the
+// generated font runs wider than the sizes were chosen for.
+void ajustarAncho(const pf::ObjectPtr& obj, float maxW);
+
 // A brightness pulse on obj's fill effect, repeating every `periodo` ms:
 // from `alto` to `bajo` over `ms`, then (after `pausa` from the start of the
 // first half) back to `alto` over `ms`, then it holds. Driven by a frame

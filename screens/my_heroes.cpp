@@ -22,12 +22,12 @@ struct PuestoHeroe {
 // Top row: Cron, Sol, (stats panel), ForgottenKnight, Vira; one row lower
 // Gren between Cron and Sol and ShadowMan between ForgottenKnight and Vira.
 constexpr std::array<PuestoHeroe, 6> kPuestos = {{
-    {"Cron", 52, 125},
-    {"Sol", 160, 125},
-    {"ShadowMan", 454, 245},
-    {"Gren", 106, 245},
-    {"ForgottenKnight", 400, 125},
-    {"Vira", 508, 125},
+    {"Cron", 62, 125},
+    {"Sol", 138, 125},
+    {"ShadowMan", 460, 245},
+    {"Gren", 100, 245},
+    {"ForgottenKnight", 422, 125},
+    {"Vira", 498, 125},
 }};
 
 const std::vector<int> kFramesFigura = {2, 3, 2, 1, 26, 27, 26, 25, 38, 39, 38, 37, 14, 15, 14, 13, 4, 4};
@@ -97,7 +97,7 @@ class MyHeroes : public pf::Scene {
   }
 
   void crearPanelAtributos() {
-    marco_ = showing_.image("elements/margenHeroes.png", 190, 262, 280, 212, "margenHeroes");
+    marco_ = showing_.image("elements/margenHeroes.png", 160, 262, 280, 212, "margenHeroes");
     pf::TextOptions n;
     n.x = 280;
     n.y = 108;
@@ -106,16 +106,16 @@ class MyHeroes : public pf::Scene {
     nivel_ = showing_.text(n, {1, 0, 0}, "nivelHeroe");
     pf::TextOptions l;
     l.text = "ATT: \nATS: \nPOW: \nHP: \nMP: \nSpeed: \nSkill Lvl: ";
-    l.x = 250;
+    l.x = 254;
     l.y = 200;
     l.fontSize = 15;
-    l.width = 100;
+    l.width = 90;
     l.align = pf::Align::Left;
     showing_.text(l, kBlanco, "textAtributos");
     pf::TextOptions v = l;
     v.text = "";
-    v.x = 338;
-    v.width = 70;
+    v.x = 328;
+    v.width = 52;
     valores_ = showing_.text(v, kBlanco, "valoresAtributos");
     actualizarPanelAtributos();
   }

@@ -124,6 +124,9 @@ class Options : public pf::Scene {
     c.x = cx;
     c.y = bottom - 35;
     c.fontSize = 15;
+    // Wrapped between the version text and the credits button.
+    c.width = 2 * (v.backButtonX - 70 - 24 - cx) - 8;
+    c.align = pf::Align::Center;
     showing_.text(c, conectado ? pf::Color{0, 1, 0} : pf::Color{1, 0, 0}, "conectadoText");
 
     botonTocable(atras_, kAzulPulsado, [this] {

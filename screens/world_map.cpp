@@ -45,6 +45,7 @@ class WorldMap : public pf::Scene {
     if (mapa_) {
       mapa_->group()->x = kMapaX;
       mapa_->group()->y = kMapaY;
+      mapa_->group()->title = "mapaMundo";
       view().insert(mapa_->group());
     } else {
       pf::print("worldMap: no se pudo cargar el mapa (" + error + ")");
