@@ -1,0 +1,129 @@
+// The world map at every progress value: which nodes the arrows reach,
+// their panel lines, and the scene Play asks for.
+#include <algorithm>
+
+#include "support/game_fixture.h"
+
+namespace ostrevia {
+namespace {
+
+using testing::GameFixture;
+
+struct Caso {
+  int progreso;
+  std::string inicial;                // stage line on entry
+  std::string info;                   // info line on entry
+  std::string escena;                 // what Play asks for ("" = the closing message)
+  std::vector<std::string> haciaAtras;   // stage lines met with Previous, down to node -1
+};
+
+const std::vector<std::string> kTodas = {"The Plague",       "Ghost Town", "ShadowMan",
+                                         "Hunter's Valley",  "Forgotten Knight",
+                                         "Forgotten Castle", "Tutorial",   "Rez: Uro Derarud"};
+
+std::vector<std::string> ultimas(int n) { return {kTodas.end() - n, kTodas.end()}; }
+
+void PrintTo(const Caso& c, std::ostream* os) { *os << "progress " << c.progreso; }
+
+class FrontWorldMap : public GameFixture, public ::testing::WithParamInterface<Caso> {};
+
+TEST_P(FrontWorldMap, OffersTheOpenNodesAndPlayEntersTheirScene) {
+  const Caso& c = GetParam();
+  presetSave("W.txt", std::to_string(c.progreso));
+  presetSave("BossShadow.txt", "4");
+  boot("worldMap");
+  ASSERT_TRUE(stepUntilScene("worldMap"));
+  step();
+  EXPECT_EQ(textOf("etapaTexto"), c.inicial);
+  EXPECT_EQ(textOf("infoTexto"), c.info);
+  EXPECT_EQ(textOf("heroeTexto"), "Hero:    Cron");
+
+  tapTitle("flechaSiguiente");   // already on the furthest open node
+  EXPECT_EQ(textOf("etapaTexto"), c.inicial);
+  std::vector<std::string> vistas;
+  for (std::size_t i = 0; i < c.haciaAtras.size() + 1; ++i) {
+    tapTitle("flechaAnterior");
+    vistas.push_back(textOf("etapaTexto"));
+  }
+  auto esperadas = c.haciaAtras;
+  esperadas.push_back("Rez: Uro Derarud");   // Previous at -1 stays there
+  EXPECT_EQ(vistas, esperadas);
+  EXPECT_EQ(textOf("infoTexto"), "Intro");
+  for (std::size_t i = 0; i < c.haciaAtras.size(); ++i) tapTitle("flechaSiguiente");
+  step();
+  EXPECT_EQ(textOf("etapaTexto"), c.inicial);
+
+  const auto pedidas = pf::SceneManager::requests().size();
+  tapTitle("botonJugar");
+  if (c.escena.empty()) {
+    ASSERT_FALSE(pf::System::alerts().empty());
+    EXPECT_EQ(pf::System::alerts().back().rfind("Message|If you have enjoyed the game", 0), 0u);
+    EXPECT_EQ(pf::SceneManager::requests().size(), pedidas);
+    EXPECT_EQ(scene(), "worldMap");
+  } else {
+    ASSERT_GT(pf::SceneManager::requests().size(), pedidas);
+    EXPECT_EQ(pf::SceneManager::requests().back(), c.escena);
+    if (pf::SceneManager::hasScene(c.escena)) {
+      // Leaving: a second Play asks for nothing more, and the map goes away.
+      if (find("botonJugar")) tapTitle("botonJugar");
+      EXPECT_EQ(pf::SceneManager::requests().size(), pedidas + 1);
+      EXPECT_TRUE(stepUntilScene(c.escena));
+      EXPECT_EQ(pf::SceneManager::loaded("worldMap"), nullptr);
+    } else {
+      // Not in the game yet: the map stays and Play still works.
+      step(3);
+      EXPECT_EQ(scene(), "worldMap");
+      ASSERT_NE(find("botonJugar"), nullptr);
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Progress, FrontWorldMap,
+    ::testing::Values(Caso{0, "Rez: Uro Derarud", "Intro", "intro1", {}},
+                      Caso{1, "Tutorial", "Levels: 1", "tutorial", ultimas(1)},
+                      Caso{9, "Forgotten Castle", "Levels: 10", "level0", ultimas(2)},
+                      Caso{10, "Forgotten Knight", "Boss : level  1", "level10", ultimas(3)},
+                      Caso{19, "Hunter's Valley", "Levels: 9", "level11", ultimas(4)},
+                      Caso{20, "ShadowMan", "Boss : level  4", "level20", ultimas(5)},
+                      Caso{29, "Ghost Town", "Levels: 9", "level21", ultimas(6)},
+                      Caso{30, "The Plague", "Boss : level  1", "level30", ultimas(7)},
+                      Caso{39, "The Fire Temple", "Levels: 9", "", ultimas(8)}),
+    [](const ::testing::TestParamInfo<Caso>& i) { return "W" + std::to_string(i.param.progreso); });
+
+class FrontWorldMapVisit : public GameFixture {};
+
+TEST_F(FrontWorldMapVisit, RefillsTheHeroPansAndLeavesNothingBehind) {
+  presetSave("W.txt", "39");
+  boot("menu");
+  ASSERT_TRUE(stepUntilScene("menu"));
+  game().HP = 1;
+  game().MP = 0;
+  tapTitle("adventureButton");
+  ASSERT_TRUE(stepUntilScene("worldMap"));
+  EXPECT_EQ(game().HP, game().HPMax);
+  EXPECT_EQ(game().MP, game().MPMax);
+  EXPECT_EQ(pf::Audio::channelFile(1), "audio/BGM/Dream_Island.mp3");
+
+  pf::Scene* mapa = pf::SceneManager::loaded("worldMap");
+  ASSERT_NE(mapa, nullptr);
+  const pf::OwnerId owner = mapa->ownerId();
+  step(90);   // -128 to -280 at 2 a frame
+  ASSERT_NE(find("marcador7"), nullptr);
+  ASSERT_NE(find("mapaMundo"), nullptr);
+  EXPECT_EQ(find("mapaMundo")->x, -280);
+
+  pf::Audio::clearLog();
+  tapTitle("botonMenuMapa");
+  ASSERT_FALSE(pf::Audio::log().empty());
+  EXPECT_NE(std::find(pf::Audio::log().begin(), pf::Audio::log().end(), "stop 1"), pf::Audio::log().end());
+  ASSERT_TRUE(stepUntilScene("menu"));
+  EXPECT_EQ(pf::SceneManager::loaded("worldMap"), nullptr);
+  EXPECT_EQ(pf::Timers::count(owner), 0);
+  EXPECT_EQ(pf::Runtime::count(owner), 0);
+  EXPECT_EQ(pf::Tweens::count(owner), 0);
+  EXPECT_EQ(pf::Audio::channelFile(1), "audio/BGM/YawningSunlight.mp3");
+}
+
+}  // namespace
+}  // namespace ostrevia
