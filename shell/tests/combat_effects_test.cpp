@@ -86,7 +86,7 @@ TEST_F(Effects, BossSkillLiesUnderTheHeroOnlyInTheFirstBossFight) {
 
 TEST_F(Effects, MapWithoutTheLayerStillGetsTheEffect) {
   std::string error;
-  auto path = std::filesystem::temp_directory_path() / "ostrevia_combat_tests" / "bare.json";
+  auto path = combat_test::scratchDir() / "bare.json";
   std::ofstream(path) << R"({"type":"map","orientation":"orthogonal","width":2,"height":2,"tilewidth":32,)"
                          R"("tileheight":32,"tilesets":[],"layers":[{"type":"tilelayer","name":"terreno",)"
                          R"("width":2,"height":2,"x":0,"y":0,"opacity":1,"visible":true,"data":[0,0,0,0]}]})";

@@ -11,6 +11,8 @@
 #include <sstream>
 #include <string>
 
+#include <unistd.h>
+
 #include "platform/platform.h"
 #include "shell/game.h"
 #include "shell/toolkit/combat_balls.h"
@@ -36,11 +38,28 @@ inline std::string arenaJson() {
   return js.str();
 }
 
+// A folder of this process's own, so parallel test runs never share files;
+// removed when the process ends.
+inline std::filesystem::path scratchDir() {
+  struct Scratch {
+    std::filesystem::path dir;
+    Scratch()
+        : dir(std::filesystem::temp_directory_path() /
+              ("ostrevia_combat_tests_" + std::to_string(static_cast<long>(::getpid())))) {
+      std::filesystem::create_directories(dir);
+    }
+    ~Scratch() {
+      std::error_code ec;
+      std::filesystem::remove_all(dir, ec);
+    }
+  };
+  static const Scratch scratch;
+  return scratch.dir;
+}
+
 inline std::string arenaPath() {
   static const std::string path = [] {
-    auto dir = std::filesystem::temp_directory_path() / "ostrevia_combat_tests";
-    std::filesystem::create_directories(dir);
-    auto file = dir / "arena.json";
+    auto file = scratchDir() / "arena.json";
     std::ofstream(file) << arenaJson();
     return file.string();
   }();
