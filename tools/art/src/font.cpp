@@ -30,8 +30,12 @@ bool Font::load(const std::vector<std::string>& candidates, std::string& err) {
     std::ifstream in(c, std::ios::binary);
     if (!in) continue;
     data_.assign(std::istreambuf_iterator<char>(in), {});
+    // Check the header and the table directory before the parser trusts them.
+    auto u16 = [&](size_t at) { return size_t(data_[at]) << 8 | data_[at + 1]; };
+    bool sane = data_.size() >= 12 && stbtt_GetFontOffsetForIndex(data_.data(), 0) == 0 &&
+                12 + 16 * u16(4) <= data_.size();
     stbtt_fontinfo info;
-    if (data_.empty() || !stbtt_InitFont(&info, data_.data(), stbtt_GetFontOffsetForIndex(data_.data(), 0))) {
+    if (!sane || !stbtt_InitFont(&info, data_.data(), 0)) {
       err = c + ": not a TrueType font";
       data_.clear();
       return false;

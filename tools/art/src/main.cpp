@@ -61,10 +61,11 @@ int main(int argc, char** argv) {
   if (!entries) return std::cerr << "ostrevia_artgen: " << err << "\n", 1;
   auto layout = readTileLayout(opt.tiles, err);
   if (!layout) return std::cerr << "ostrevia_artgen: " << err << "\n", 1;
-  // The font: the asset tree's copy, else the system's.
+  // The font: the system's copy first (the asset tree's "Dungeon.ttf" is the
+  // same file, but another build step may be writing it at this moment).
   std::vector<std::string> fonts = opt.fonts;
-  fonts.push_back((fs::path(opt.out) / "Dungeon.ttf").string());
   fonts.push_back("/usr/share/fonts/truetype/dotgothic16/DotGothic16-Regular.ttf");
+  fonts.push_back((fs::path(opt.out) / "Dungeon.ttf").string());
   Font font;
   if (!font.load(fonts, err)) return std::cerr << "ostrevia_artgen: " << err << "\n", 1;
   Context ctx{font, *layout};

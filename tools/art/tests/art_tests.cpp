@@ -14,6 +14,7 @@
 #define STB_IMAGE_IMPLEMENTATION
 #include <stb/stb_image.h>
 
+#include "font.h"
 #include "image.h"
 #include "manifest.h"
 
@@ -301,4 +302,16 @@ TEST(ArtGenerator, RefusesABadManifestAndNamesIt) {
   EXPECT_NE(err.find("m.txt:1: no painter for charas/Nobody.png"), std::string::npos) << err;
   EXPECT_FALSE(fs::exists(dir / "out" / "charas"));
   fs::remove_all(dir);
+}
+
+TEST(ArtFont, MissingOrBadFontIsNamed) {
+  Font f;
+  std::string err;
+  EXPECT_FALSE(f.load({"/nonexistent/Dungeon.ttf"}, err));
+  EXPECT_NE(err.find("/nonexistent/Dungeon.ttf"), std::string::npos) << err;
+  fs::path bad = fs::temp_directory_path() / ("ostrevia_art_font_" + std::to_string(::getpid()) + ".ttf");
+  std::ofstream(bad) << "not a font";
+  EXPECT_FALSE(f.load({bad.string()}, err));
+  EXPECT_NE(err.find("not a TrueType font"), std::string::npos) << err;
+  fs::remove(bad);
 }
