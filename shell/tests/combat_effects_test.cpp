@@ -74,6 +74,9 @@ TEST_F(Effects, BossSkillLiesUnderTheHeroOnlyInTheFirstBossFight) {
   FoeHitEffects vira, knight;
   animacionesBoss(vira, map, "Vira", *hero, v);
   animacionesBossLvl10(knight, map, "ForgottenKnight", *hero, v);
+  // With the generated asset tree in place, every effect sheet loads.
+  if (std::filesystem::is_directory(pf::System::assetPath("animations")))
+    for (const auto& e : pf::Display::loadErrors()) ADD_FAILURE() << e;
   EXPECT_EQ(vira.e1SkillAnimation->parent(), map->layer("objetosSuperioresHeroe"));
   EXPECT_EQ(vira.e1SkillAnimation->currentSheet()->file(), "animations/Vira_Skill1.png");
   EXPECT_EQ(knight.e1SkillAnimation->parent(), map->layer("terreno"));
