@@ -149,3 +149,19 @@ TEST(CompiledMaps, FixturesKeepTheirPromises) {
     EXPECT_TRUE(r.ok) << r.message();
   }
 }
+
+TEST(CompiledMaps, EverySpotLiesOnOpenGround) {
+  using namespace ostrevia::mapcheck;
+  for (const auto& name : sourceNames()) {
+    const fs::path p = assets() / "maps" / (name + ".json");
+    const json m = load(p);
+    ASSERT_TRUE(m.is_object()) << p;
+    Requirements req;
+    for (const auto& l : m["layers"])
+      if (l["name"] == "spots")
+        for (const auto& o : l["objects"])
+          req.open.push_back({o["x"].get<double>() / 32 + 0.5, o["y"].get<double>() / 32 + 0.5});
+    Result r = checkFile(p.string(), req);
+    EXPECT_TRUE(r.ok) << r.message();
+  }
+}
