@@ -84,6 +84,14 @@ TEST_F(FrontHeroes, ChoosingAHeroSavesItAndReloadsTheStats) {
   EXPECT_EQ(textOf("nivelHeroe"), "LVL 3");
   EXPECT_NE(find("nombreSol"), nullptr);
   EXPECT_EQ(find("nombreCron"), nullptr);
+
+  // "PJ.txt" cannot be written: the hero read back stays, and so does the frame.
+  pf::Storage::failNextWrites(1);
+  tapTitle("caraCron");
+  EXPECT_EQ(readSave("PJ.txt"), "Sol");
+  EXPECT_EQ(game().PJ, "Sol");
+  EXPECT_NE(find("seleccionSol"), nullptr);
+  EXPECT_EQ(find("seleccionCron"), nullptr);
 }
 
 TEST_F(FrontHeroes, AFailedWriteDuringAPurchaseKeepsTheGold) {
