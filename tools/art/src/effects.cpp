@@ -110,6 +110,11 @@ Image effectFrame(const EffectLook& L, int i, uint64_t seed) {
       fillCircle(im, c - rad * 0.1, c - rad * 0.1, rad * 0.55, r.light);
       fillCircle(im, c - rad * 0.15, c - rad * 0.15, std::max(2.0, rad * 0.3 * (1 - t)), r.high);
       ring(im, c, c, rad + 4 * grow, rad + 6 * grow, pal(r.light));
+      // Sparks thrown outward, further each frame.
+      for (int s = 0; s < 14; ++s) {
+        double a = rng.unit() * 6.283, d = rad + 4 + (10 + 16 * rng.unit()) * t;
+        fillCircle(im, c + d * std::cos(a), c + d * std::sin(a), 1.3, s % 3 ? r.light : r.high);
+      }
       for (int s = 0; s < 12; ++s) {
         double a = s * 0.5236 + rng.unit() * 0.3, d0 = rad + 2, d1 = rad + 4 + 10 * grow * rng.unit();
         thickLine(im, c + d0 * std::cos(a), c + d0 * std::sin(a), c + d1 * std::cos(a), c + d1 * std::sin(a), 1.0,

@@ -61,8 +61,8 @@ void floorTile(Image& t, const Theme& th, Rng& rng, int variant) {
       if (th.floor == Floor::Marble && variant == 2) line(t, 4, 6, 12, 12, pal(r.light)), line(t, 12, 12, 14, 20, pal(r.light));
       break;
     case Floor::Grass:
-      speckle(t, rng, r.light, r.shadow, 40);
-      for (int i = 0; i < 6 + variant * 3; ++i) {
+      speckle(t, rng, r.light, r.shadow, 18);
+      for (int i = 0; i < 3 + variant * 2; ++i) {
         int x = rng.range(2, 29), y = rng.range(3, 29);
         t.put(x, y, r.light), t.put(x, y - 1, r.high);
       }
@@ -173,8 +173,8 @@ void bridgeTile(Image& t, bool vertical) {
 void grassTile(Image& t, const Theme& th, Rng& rng, bool alt) {
   const Ramp& r = th.grassR;
   fillRect(t, 0, 0, 32, 32, r.base);
-  speckle(t, rng, r.light, r.shadow, 30);
-  for (int i = 0; i < (alt ? 14 : 8); ++i) {
+  speckle(t, rng, r.light, r.shadow, 16);
+  for (int i = 0; i < (alt ? 9 : 5); ++i) {
     int x = rng.range(2, 29), y = rng.range(3, 29);
     t.put(x, y, r.light), t.put(x, y - 1, r.high), t.put(x + 1, y, r.shadow);
   }
