@@ -30,10 +30,10 @@ const std::map<std::string, Theme>& themes() {
        {Floor::Grass, {Olive, Green, Lime, Lime, OliveDark}, Wall::Rock, {Umber, Brown, Ochre, Tan, Night},
         {Ochre, Tan, Skin, White, Umber}, {Olive, Green, Lime, Lime, OliveDark}, {Night, Navy, Blue, Cyan, Black}}},
       {"town",
-       {Floor::Cobbles, {DimGrey, Grey, Steel, Ice, Slate}, Wall::Bricks, {Plum, Umber, Brown, Tan, Night},
+       {Floor::Cobbles, {Slate, DimGrey, Grey, Steel, Night}, Wall::Bricks, {Plum, Umber, Brown, Tan, Night},
         {Umber, Brown, Tan, Skin, Night}, {Olive, Green, Lime, Lime, OliveDark}, {Night, Navy, Blue, Sky, Black}}},
       {"farm",
-       {Floor::Dirt, {Umber, Brown, Ochre, Tan, Night}, Wall::Planks, {Umber, Brown, Tan, Skin, Night},
+       {Floor::Dirt, {Umber, Ochre, Tan, Skin, Night}, Wall::Planks, {Night, Umber, Brown, Tan, Black},
         {Ochre, Tan, Skin, White, Umber}, {Olive, Green, Lime, Lime, OliveDark}, {Night, Navy, Blue, Cyan, Black}}},
       {"temple",
        {Floor::Marble, {Steel, Ice, White, White, Grey}, Wall::Sandstone, {Ochre, Tan, Skin, White, Umber},
@@ -72,7 +72,7 @@ void floorTile(Image& t, const Theme& th, Rng& rng, int variant) {
       for (int y = 0; y < 32; y += 8)
         for (int x = ((y / 8) % 2) * 4; x < 36; x += 8) {
           fillEllipse(t, x + 3.5, y + 3.5, 3.5, 3.2, pal(rng.range(0, 3) == 0 ? r.light : r.base));
-          t.put(x + 2, y + 2, r.high);
+          if (rng.range(0, 2) == 0) t.put(x + 2, y + 2, r.light);
         }
       for (int y = 0; y < 32; ++y)
         for (int x = 0; x < 32; ++x)
