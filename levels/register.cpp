@@ -1,5 +1,6 @@
 #include "levels/register.h"
 
+#include <functional>
 #include <utility>
 
 #include "levels/continue_scene.h"
@@ -9,18 +10,19 @@ namespace ostrevia {
 
 namespace {
 
-using RoomMaker = std::unique_ptr<pf::Scene> (*)(Game&);
-
-const std::pair<const char*, RoomMaker> kRooms[] = {
-    {"level0", &makeLevel0},
-    {"level2", &makeLevel2},
+// Rooms that are only a card.
+const std::pair<const char*, RoomConfig (*)()> kCards[] = {
+    {"level0", &level0Card},
+    {"level2", &level2Card},
 };
 
 }  // namespace
 
 void registerLevelScenes(Game& game) {
-  for (const auto& [name, make] : kRooms) {
-    pf::SceneManager::registerScene(name, [&game, make = make] { return make(game); });
+  for (const auto& [name, card] : kCards) {
+    pf::SceneManager::registerScene(name, [&game, card = card] {
+      return std::make_unique<LevelScene>(game, card());
+    });
   }
   pf::SceneManager::registerScene("continue", [&game] { return std::make_unique<ContinueScene>(game); });
   pf::SceneManager::registerScene("gameOver", [&game] { return std::make_unique<GameOverScene>(game); });

@@ -1,11 +1,10 @@
 // level0: the first room of stage one. It holds only its exit crystal, starts
 // the stage's clock and music, and leads to level1.
-#include "levels/level_scene.h"
 #include "levels/rooms/rooms.h"
 
 namespace ostrevia {
 
-std::unique_ptr<pf::Scene> makeLevel0(Game& game) {
+RoomConfig level0Card() {
   RoomConfig c;
   c.nombreNivel = "level0";
   c.tituloEs = "nivel0";
@@ -16,7 +15,7 @@ std::unique_ptr<pf::Scene> makeLevel0(Game& game) {
   c.crystal = {22, 10.5f};
   c.siguiente = "level1";
   c.startsStage = true;
-  return std::make_unique<LevelScene>(game, std::move(c));
+  return c;
 }
 
 }  // namespace ostrevia

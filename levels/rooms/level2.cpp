@@ -1,10 +1,9 @@
 // level2: the labyrinth, with a time crystal ten tiles above the start.
-#include "levels/level_scene.h"
 #include "levels/rooms/rooms.h"
 
 namespace ostrevia {
 
-std::unique_ptr<pf::Scene> makeLevel2(Game& game) {
+RoomConfig level2Card() {
   RoomConfig c;
   c.nombreNivel = "level2";
   c.tituloEs = "nivel2";
@@ -14,7 +13,7 @@ std::unique_ptr<pf::Scene> makeLevel2(Game& game) {
   c.crystal = {38, 3.5f};
   c.crystalTime = Tile{3, 22.5f};
   c.siguiente = "level3";
-  return std::make_unique<LevelScene>(game, std::move(c));
+  return c;
 }
 
 }  // namespace ostrevia

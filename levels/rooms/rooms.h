@@ -1,14 +1,13 @@
-// The room scenes of the adventure, each made from its own file.
+// The rooms of the adventure. A room that is only a card (no objects or
+// checks of its own) is a RoomConfig; the others are LevelScene subclasses
+// made by their own file.
 #pragma once
 
-#include <memory>
-
-#include "platform/platform.h"
-#include "shell/game.h"
+#include "levels/level_scene.h"
 
 namespace ostrevia {
 
-std::unique_ptr<pf::Scene> makeLevel0(Game& game);
-std::unique_ptr<pf::Scene> makeLevel2(Game& game);
+RoomConfig level0Card();
+RoomConfig level2Card();
 
 }  // namespace ostrevia

@@ -1,0 +1,123 @@
+// Helpers for the room scenarios: the running room, its hero, and a finger on
+// the arrow pad that walks the hero along axis-aligned legs.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "levels/level_scene.h"
+#include "platform/platform.h"
+#include "support/game_fixture.h"
+
+namespace ostrevia::testing {
+
+struct Point {
+  float x, y;
+};
+
+class LevelFixture : public GameFixture {
+ protected:
+  // Boots straight into a room, with a fresh audio log.
+  void bootRoom(const std::string& name) {
+    boot(name);
+    pf::Audio::clearLog();
+  }
+  LevelScene* room() { return dynamic_cast<LevelScene*>(pf::SceneManager::current()); }
+  pf::SpritePtr heroe() {
+    LevelScene* r = room();
+    return r ? r->hero().heroe : nullptr;
+  }
+  std::string clockText() {
+    auto t = std::dynamic_pointer_cast<pf::Text>(find("relojTexto"));
+    return t ? t->text() : std::string("<no clock>");
+  }
+
+  // Finger 1 on the pad: press an arrow, slide onto another, lift.
+  void fingerOn(const std::string& arrow) {
+    auto obj = find(arrow);
+    ASSERT_TRUE(obj) << arrow;
+    if (finger_.empty()) {
+      press(obj->x, obj->y, 1);
+    } else if (finger_ != arrow) {
+      move(obj->x, obj->y, 1);
+    }
+    finger_ = arrow;
+  }
+  void lift() {
+    if (finger_.empty()) return;
+    auto obj = find(finger_);
+    release(obj ? obj->x : 100, obj ? obj->y : 300, 1);
+    finger_.clear();
+  }
+
+  // Walks the hero to (x, y) in map pixels: x first, then y, sliding the
+  // finger between arrows; stops with the finger lifted. False on a timeout
+  // (a wall in the way).
+  bool walkTo(Point p, int maxFrames = 900, float tol = 2.5f) {
+    for (int i = 0; i < maxFrames; ++i) {
+      auto h = heroe();
+      if (!h) return false;
+      const float dx = p.x - h->x, dy = p.y - h->y;
+      std::string want;
+      if (std::fabs(dx) > tol) {
+        want = dx > 0 ? "flechaDerecha" : "flechaIzquierda";
+      } else if (std::fabs(dy) > tol) {
+        want = dy > 0 ? "flechaAbajo" : "flechaArriba";
+      } else {
+        lift();
+        step();
+        return true;
+      }
+      fingerOn(want);
+      step();
+    }
+    lift();
+    step();
+    return false;
+  }
+  bool walkPath(const std::vector<Point>& path) {
+    for (const Point& p : path) {
+      if (!walkTo(p)) {
+        auto h = heroe();
+        ADD_FAILURE() << "stuck on the way to (" << p.x << ", " << p.y << ") at ("
+                      << (h ? h->x : -1) << ", " << (h ? h->y : -1) << ")";
+        return false;
+      }
+    }
+    return true;
+  }
+
+  // Steps until a new visit of a room is running (after a continue or a
+  // scene change), its fade over; nullptr on a timeout.
+  LevelScene* nextVisit(pf::OwnerId previous, int maxFrames = 200) {
+    for (int i = 0; i < maxFrames; ++i) {
+      LevelScene* r = room();
+      if (r && r->ownerId() != previous && !pf::SceneManager::inTransition()) return r;
+      step();
+    }
+    return nullptr;
+  }
+  bool asked(const std::string& name) const {
+    const auto& r = pf::SceneManager::requests();
+    return std::find(r.begin(), r.end(), name) != r.end();
+  }
+
+  // Everything a torn-down room could still own.
+  static int owned(pf::OwnerId owner) {
+    return pf::Timers::count(owner) + pf::Tweens::count(owner) + pf::Runtime::count(owner) +
+           pf::Display::count(owner) + pf::Physics::bodyCount(owner);
+  }
+
+  std::string finger_;
+};
+
+// The routes of the scripted play-throughs, in map pixels.
+inline const std::vector<Point> kLevel0Route = {
+    {192, 256}, {192, 64}, {624, 64}, {624, 320}, {688, 320}};
+
+}  // namespace ostrevia::testing
