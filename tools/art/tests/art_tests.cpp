@@ -173,7 +173,7 @@ TEST(ArtTilesets, LayoutFitsEveryLookAndRejectsFaults) {
 
 TEST(ArtHeroes, SheetsHaveEveryPlayedFrameAndDiffer) {
   const char* heroes[] = {"Cron", "Sol", "ShadowMan", "Gren", "ForgottenKnight", "Vira"};
-  std::set<std::vector<uint8_t>> standing;
+  std::vector<std::vector<uint8_t>> standing;
   for (const char* h : heroes) {
     Loaded im = load(std::string("charas/") + h + ".png");
     ASSERT_TRUE(im.ok()) << h;
@@ -188,9 +188,16 @@ TEST(ArtHeroes, SheetsHaveEveryPlayedFrameAndDiffer) {
         EXPECT_EQ(im.bottomRow(row * 12 + col, 32, 32), im.bottomRow(2, 32, 32)) << h << " row " << row + 1 << " column " << col;
     }
     EXPECT_TRUE(im.frameDrawn(4, 32, 32)) << h << " dead pose";
-    standing.insert(im.frame(2, 32, 32));
+    standing.push_back(im.frame(2, 32, 32));
   }
-  EXPECT_EQ(standing.size(), 6u) << "two heroes look the same";
+  for (size_t a = 0; a < standing.size(); ++a)
+    for (size_t b = a + 1; b < standing.size(); ++b) {
+      // Clearly different, not a recolour of a few pixels.
+      int differ = 0;
+      for (size_t i = 0; i < standing[a].size(); i += 4)
+        differ += !std::equal(standing[a].begin() + i, standing[a].begin() + i + 4, standing[b].begin() + i);
+      EXPECT_GT(differ, 150) << heroes[a] << " and " << heroes[b] << " look nearly the same";
+    }
 }
 
 TEST(ArtSheets, FramesTheGamePlaysAreDrawn) {
