@@ -38,13 +38,15 @@ Ramp groupRamp(int g) {
 Image crystalFrame(const Ramp& r, int phase) {
   Image im(32, 64);
   // Glow on the floor: a lighter ring round the foot.
-  fillEllipse(im, 16, 56, 13, 5, pal(r.light, 110));
-  fillEllipse(im, 16, 56, 10, 3.5, pal(r.high, 150));
-  fillEllipse(im, 16, 56, 7, 2.2, pal(r.base, 200));
+  // The sprite is centred on its tile: the stone floats over the tile's
+  // centre and its glow lies on the floor at the tile's foot.
+  fillEllipse(im, 16, 49, 13, 5, pal(r.light, 110));
+  fillEllipse(im, 16, 49, 10, 3.5, pal(r.high, 150));
+  fillEllipse(im, 16, 49, 7, 2.2, pal(r.base, 200));
   double bobY = phase == 1 ? -1 : 0;
-  double top = 10 + bobY, mid1 = 22 + bobY, mid2 = 38 + bobY, bot = 50 + bobY;
+  double top = 12 + bobY, mid1 = 22 + bobY, mid2 = 36 + bobY, bot = 46 + bobY;
   // Halo.
-  fillEllipse(im, 16, 30 + bobY, 13, 22, pal(r.light, 45));
+  fillEllipse(im, 16, 29 + bobY, 13, 20, pal(r.light, 45));
   std::vector<std::pair<double, double>> body = {{16, top}, {24, mid1}, {23, mid2}, {16, bot}, {9, mid2}, {8, mid1}};
   fillPolygon(im, body, pal(r.base));
   // Facets turn with the phase: the lit facet moves round the stone.
