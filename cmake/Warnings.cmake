@@ -4,13 +4,14 @@ function(ostrevia_warnings target)
 endfunction()
 
 # A GoogleTest executable registered with CTest: ostrevia_test(name SOURCES ... LIBS ...)
+# Its main (cmake/test_main.cpp) sets the headless SDL drivers and the asset tree.
 function(ostrevia_test name)
   cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
-  add_executable(${name} ${T_SOURCES})
+  add_executable(${name} ${T_SOURCES} ${PROJECT_SOURCE_DIR}/cmake/test_main.cpp)
   ostrevia_warnings(${name})
-  target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main)
+  target_compile_definitions(${name} PRIVATE OSTREVIA_TEST_ASSET_DIR="${OSTREVIA_ASSET_DIR}")
+  target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest)
   gtest_discover_tests(${name}
     WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
-    PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;OSTREVIA_ASSETS=${OSTREVIA_ASSET_DIR}"
     DISCOVERY_TIMEOUT 60)
 endfunction()
