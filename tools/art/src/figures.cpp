@@ -119,6 +119,10 @@ void drawHeadFront(Frame& F, bool back, bool closedEyes) {
     case Head::Hood:
     case Head::SkullHood:
       box(im, 10, y0 - 1, 12, 12, s.head);
+      // Round the crown of the hood and let it fall onto the shoulders.
+      for (auto [x, y] : {std::pair{10, -1}, {11, -1}, {10, 0}, {21, -1}, {20, -1}, {21, 0}}) im.put(x, y0 + y, Rgba{});
+      fillRect(im, 9, y0 + 9, 14, 2, s.head.base);
+      fillRect(im, 9, y0 + 10, 14, 1, s.head.shadow);
       im.put(15, y0 - 2, s.head.base), im.put(16, y0 - 2, s.head.light);
       if (!back) {
         Ramp face = s.headKind == Head::SkullHood ? Ramp{Steel, Ice, White, White, Night} : s.skin;
