@@ -197,12 +197,13 @@ void flag(Image& im, const std::string& which) {
   fillCircle(im, 3, top - 3, 3, Yellow), fillCircle(im, w - 4, top - 3, 3, Yellow);
 }
 
+// The same words as the continue prompt of the text tables (languages/).
 struct Lang {
   std::string title, yes;
 };
 const std::map<std::string, Lang>& langs() {
   static const std::map<std::string, Lang> l = {
-      {"en", {"Restart ?", "YES"}}, {"es", {"Reintentar ?", "SÍ"}}, {"fr", {"Recommencer ?", "OUI"}}};
+      {"en", {"Restart ?", "YES"}}, {"es", {"Reintentar ?", "SI"}}, {"fr", {"Recommencer ?", "OUI"}}};
   return l;
 }
 
