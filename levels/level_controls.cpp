@@ -65,13 +65,13 @@ void LevelScene::crearBotones() {
   accion_ = ActionState{};
   botonAtaque_ = imagen(v.botonAtaqueImagen, v.botonAtaqueAncho, v.botonAtaqueAlto, v.botonAtaqueX,
                         v.botonAtaqueY, transparencia_, "botonAtaque");
-  botonAtaque_->isVisible = false;
+  botonAtaque_->isVisible = cfg_.combatButtons;
   rig_.indiceBola = 1;
   botonEnergyBall_ = imagen(v.botonSkill1Imagen, v.botonSkill1Ancho, v.botonSkill1Alto, v.botonSkill1X,
                             v.botonSkill1Y, transparencia_, "botonEnergyBall");
   botonEnergyBall_->isVisible = game.Skill > 0;
   bolaDerecha_[1] = bolaIzquierda_[1] = bolaArriba_[1] = bolaAbajo_[1] = false;
-  botonEnergyBall_->isVisible = false;   // no skill in these rooms, whatever the tier
+  if (!cfg_.combatButtons) botonEnergyBall_->isVisible = false;   // stage one: no skill, whatever the tier
 }
 
 void LevelScene::crearHUD() {

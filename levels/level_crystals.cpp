@@ -9,7 +9,7 @@ namespace ostrevia {
 pf::SpritePtr LevelScene::crearCristal(Tile t, const std::vector<int>& frames, const char* title) {
   auto sheet = pf::Display::newImageSheet("charas/Crystal.png", {32, 64, 96});
   pf::Sequence girando;
-  girando.name = "girando";
+  girando.name = cfg_.crystalStyle.sequence;
   girando.frames = frames;
   girando.time = 700;
   girando.loopCount = pf::kForever;
@@ -19,7 +19,7 @@ pf::SpritePtr LevelScene::crearCristal(Tile t, const std::vector<int>& frames, c
   c->y = py;
   c->title = title;
   if (pf::Group* g = mapa_ ? mapa_->layer(cfg_.crystalStyle.layer) : nullptr) g->insert(c);
-  c->setSequence("girando");
+  c->setSequence(cfg_.crystalStyle.sequence);
   c->play();
   c->isVisible = true;
   return c;

@@ -162,14 +162,19 @@ void LevelScene::play(const std::string& file) {
 std::vector<pf::ObjectPtr> LevelScene::objetosDeVista() {
   std::vector<pf::ObjectPtr> list;
   if (mapa_) list.push_back(mapa_->group());
-  if (cfg_.botonAccionShown) list.push_back(botonAccion_);
+  // Stage one puts a shown action button right above the map; rooms with
+  // combat buttons keep all three above the invisible button.
+  if (cfg_.botonAccionShown && !cfg_.combatButtons) list.push_back(botonAccion_);
   for (auto& f : flechas_.main) list.push_back(f);
   for (Diag d : {Diag::AbajoDer, Diag::AbajoIzq, Diag::ArribaDer, Diag::ArribaIzq})
     list.push_back(flechas_.diagonal[static_cast<int>(d)]);
-  list.insert(list.end(), {botonInvisible_, menu_.botonMenu, menu_.textoMenu, hud_.fondoHeroe,
-                           reloj_.fondoReloj, hud_.caraHeroe, hud_.textoHPHeroe, hud_.textoMPHeroe,
-                           prompt_.continueScreen, prompt_.continueSiButton, prompt_.continueNoButton,
-                           prompt_.continueText, prompt_.continueSiText, prompt_.continueNoText});
+  list.push_back(botonInvisible_);
+  if (cfg_.combatButtons) list.insert(list.end(), {botonAccion_, botonAtaque_, botonEnergyBall_});
+  list.insert(list.end(), {menu_.botonMenu, menu_.textoMenu, hud_.fondoHeroe, reloj_.fondoReloj,
+                           hud_.caraHeroe, hud_.textoHPHeroe, hud_.textoMPHeroe, prompt_.continueScreen,
+                           prompt_.continueSiButton, prompt_.continueNoButton, prompt_.continueText,
+                           prompt_.continueSiText, prompt_.continueNoText});
+  if (cfg_.foeHudInView) list.insert(list.end(), {fondoEnemigo_, caraEnemigo_, textoEnemigo_});
   return list;
 }
 

@@ -39,6 +39,7 @@ struct Tile {
 // `paredes`, box 16 either side, 42 above, 32 below, taken off its layer.
 struct CrystalStyle {
   std::string layer = "paredes";
+  std::string sequence = "girando";   // combat rooms: "violeta", the same frames
   float boxAbove = 42, boxBelow = 32;
   bool needsWeaponHidden = false;   // combat rooms: not taken during a swing
   bool leftOnLayer = false;         // combat rooms: hidden but left on its layer
@@ -63,6 +64,8 @@ struct RoomConfig {
   std::string caraEnemigo = "faces/Soldado1.png";
   bool blackBackground = true;
   bool heroStepGeneral = false;         // later stages step the hero with movimientoPJ
+  bool combatButtons = false;           // attack shown, skill shown from tier 1, both in the view
+  bool foeHudInView = false;            // the foe HUD goes into the view, after the prompt
   CrystalStyle crystalStyle;
 };
 

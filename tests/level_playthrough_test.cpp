@@ -60,6 +60,8 @@ TEST_F(PlayThrough, WinsLevel0ThenLevel2) {
   lift();
   // The crystal's frame: 10 s more, the clock stopped, the next room asked for.
   EXPECT_EQ(game().secondsLeft, before + 10);
+  EXPECT_EQ(textOf("textoBonus"), "+10s");
+  EXPECT_TRUE(level0->clockTimer().paused());
   EXPECT_TRUE(asked("level1"));
   EXPECT_EQ(pf::SceneManager::currentName(), "level1");
   EXPECT_TRUE(room() == nullptr);
@@ -98,6 +100,8 @@ TEST_F(PlayThrough, WinsLevel0ThenLevel2) {
   }
   EXPECT_FALSE(find("CrystalTime"));
   EXPECT_EQ(game().secondsLeft, beforeTime + 60);
+  EXPECT_EQ(textOf("textoBonus"), "+60s");
+  EXPECT_FALSE(room()->clockTimer().paused()) << "the clock runs on";
   EXPECT_FALSE(room()->finNivel());
   ASSERT_TRUE(walkTo({64, 704}));
   LevelScene* level2 = room();

@@ -98,6 +98,15 @@ TEST_F(Rules, EasyModeClockIsAnHourAndAllButInvisible) {
   EXPECT_EQ(game().secondsIni, 3600);
 }
 
+TEST_F(Rules, StageOneShowsNoActionAttackOrSkillButtonEvenForASkilledHero) {
+  presetSave("Cron_Sk.txt", "3");
+  bootRoom("level0");
+  ASSERT_GT(game().Skill, 0);
+  for (const char* b : {"botonAccion", "botonAtaque", "botonEnergyBall", "caraEnemigo", "continueScreen"})
+    EXPECT_FALSE(find(b)) << b;
+  EXPECT_TRUE(find("botonMenu"));
+}
+
 TEST_F(Rules, TitleFollowsTheLanguage) {
   presetSave("I.txt", "es");
   bootRoom("level0");
