@@ -197,7 +197,8 @@ bool Engine::init(const Options& opts, std::string* error) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
   }
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0)
-    return fail(std::string("SDL could not start: ") + SDL_GetError());
+    return fail(std::string("SDL could not start: ") + SDL_GetError() +
+                (opts.headless ? "" : " (no display? run with --headless)"));
   e.sdlUp = true;
   IMG_Init(IMG_INIT_PNG);
   int w = 560, h = 420;

@@ -261,9 +261,7 @@ void drawObject(Object& o, const Affine& parent, float parentAlpha) {
     auto& tex = *t->cache;
     // Laid out at target resolution; the box keeps the measured size.
     float w = tex.w / scale, h = tex.h / scale;
-    float x0 = 0;
-    if (t->options().width <= 0) x0 = 0;
-    return drawTexture(tex, SDL_Rect{0, 0, tex.w, tex.h}, m, x0, 0, x0 + w, h, paintOf(o, alpha));
+    return drawTexture(tex, SDL_Rect{0, 0, tex.w, tex.h}, m, 0, 0, w, h, paintOf(o, alpha));
   }
   if (auto* c = dynamic_cast<CustomDraw*>(&o)) {
     Context ctx;

@@ -106,6 +106,7 @@ void finishChange() {
 
 void startChange(const std::string& name, Effect effect, double timeMs) {
   auto& s = S();
+  if (name == s.current && find(name)) return;   // already there: nothing to change
   ++s.busy;
   Scene* b = find(name);
   if (!b) {   // load it: the constructor is the scene's load-time set-up

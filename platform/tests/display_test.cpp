@@ -9,6 +9,19 @@
 namespace pf {
 namespace {
 
+Sequence seq(std::string name, std::vector<int> frames, int start, int count, double time, int loops,
+             LoopDirection dir = LoopDirection::Forward) {
+  Sequence q;
+  q.name = std::move(name);
+  q.frames = std::move(frames);
+  q.start = start;
+  q.count = count;
+  q.time = time;
+  q.loopCount = loops;
+  q.direction = dir;
+  return q;
+}
+
 class DisplayTest : public testing::HeadlessEngine {
  protected:
   static std::string tempDir() {
@@ -50,7 +63,7 @@ TEST_F(DisplayTest, MissingImageIsReportedByNameAndDrawnMagenta) {
   EXPECT_EQ(pixel(130, 100), (Rgb{0, 0, 0}));
   // The same for a sheet: the sprite still exists and animates.
   auto sheet = Display::newImageSheet("charas/Ghost.png", {32, 32, 4});
-  auto spr = Display::newSprite(sheet, {{"walk", {}, 1, 4, 400, kForever}});
+  auto spr = Display::newSprite(sheet, {seq("walk", {}, 1, 4, 400, kForever)});
   spr->play();
   step(5);
   EXPECT_GT(spr->frame(), 1);
@@ -99,10 +112,10 @@ TEST_F(DisplayTest, SheetFramesAreRowMajorAndSequencesPlay) {
   EXPECT_EQ(f6.y, 210);
   std::vector<std::string> events;
   auto spr = Display::newSprite(
-      sheet, {{"idle", {7}, 1, 1, 100, kForever},
-              {"walk", {}, 2, 3, 300, 1},                                  // frames 2, 3, 4 once
-              {"wave", {5, 6}, 1, 1, 200, 2, LoopDirection::Forward},
-              {"bob", {}, 1, 3, 500, kForever, LoopDirection::Bounce}});
+      sheet, {seq("idle", {7}, 1, 1, 100, kForever),
+              seq("walk", {}, 2, 3, 300, 1),   // frames 2, 3, 4 once
+              seq("wave", {5, 6}, 1, 1, 200, 2),
+              seq("bob", {}, 1, 3, 500, kForever, LoopDirection::Bounce)});
   spr->anchorX = spr->anchorY = 0;
   spr->xScale = 0.25f;   // 35x52 on screen
   spr->yScale = 0.25f;
@@ -150,7 +163,7 @@ TEST_F(DisplayTest, TintAlphaGreyAndBrightnessChangeThePixels) {
   };
   auto sheet = Display::newImageSheet("charas/sheet.png", {140, 210, 8});
   for (const auto& c : cases) {
-    auto img = Display::newSprite(sheet, {{"w", {7}, 1, 1, 100, 1}});
+    auto img = Display::newSprite(sheet, {seq("w", {7}, 1, 1, 100, 1)});
     img->x = 100;
     img->y = 100;
     img->setFillColor(c.tint);
@@ -163,7 +176,7 @@ TEST_F(DisplayTest, TintAlphaGreyAndBrightnessChangeThePixels) {
     EXPECT_NEAR(p.b, c.expect.b, 2) << c.what;
     img->removeSelf();
   }
-  auto red = Display::newSprite(sheet, {{"r", {1}, 1, 1, 100, 1}});
+  auto red = Display::newSprite(sheet, {seq("r", {1}, 1, 1, 100, 1)});
   red->x = 100;
   red->y = 100;
   red->setFillEffect(FillEffect::Grayscale);

@@ -123,16 +123,17 @@ TEST_F(InputTest, HandlerMayRemoveItselfOrTheObjectBelow) {
 
 TEST_F(InputTest, FrameListenersRunInOrderAddedRemovedAtOnce) {
   Listener a, b, c, late;
+  auto tag = [](const char* who, int frame) { return std::string(who) + std::to_string(frame); };
   a = Runtime::onFrame([&](const FrameEvent& e) {
-    log.push_back("a" + std::to_string(e.frame));
+    log.push_back(tag("a", e.frame));
     if (e.frame == 2) {
       b.remove();   // b stops at once, c still runs
-      late = Runtime::onFrame([&](const FrameEvent& e2) { log.push_back("late" + std::to_string(e2.frame)); });
+      late = Runtime::onFrame([&](const FrameEvent& e2) { log.push_back(tag("late", e2.frame)); });
     }
   });
-  b = Runtime::onFrame([&](const FrameEvent& e) { log.push_back("b" + std::to_string(e.frame)); });
+  b = Runtime::onFrame([&](const FrameEvent& e) { log.push_back(tag("b", e.frame)); });
   c = Runtime::onFrame([&](const FrameEvent& e) {
-    log.push_back("c" + std::to_string(e.frame));
+    log.push_back(tag("c", e.frame));
     if (e.frame == 3) c.remove();   // removing itself
   });
   step(4);

@@ -172,6 +172,11 @@ TEST_F(SceneTest, UnknownSceneIsReportedAndChangesNothing) {
   EXPECT_FALSE(SceneManager::inTransition());
   EXPECT_TRUE(printed("scene not found: nowhere"));
   EXPECT_EQ(SceneManager::requests().back(), "nowhere");
+  // The current scene again: nothing is built twice.
+  gLog.clear();
+  SceneManager::gotoScene("menu", Effect::Fade, 100);
+  step(5);
+  EXPECT_TRUE(gLog.empty());
 }
 
 TEST_F(SceneTest, ReinitStartsFromNothingButKeepsRegistrations) {
