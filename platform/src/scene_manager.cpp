@@ -74,7 +74,16 @@ void applyLook(const Transition& t) {
     out = float(p < 0.5 ? 1 - 2 * p : 0);
     in = float(p < 0.5 ? 0 : 2 * p - 1);
   }
-  if (a && a != b) {
+  if (a && a == b) {   // the same scene again: out, then in
+    float k = p < 0.5 ? out : in;
+    a->view().alpha = k;
+    if (t.effect == Effect::FlipFadeOutIn) {
+      a->view().xScale = k;
+      a->view().x = Display::contentWidth / 2 * (1 - k);
+    }
+    return;
+  }
+  if (a) {
     a->view().alpha = out;
     if (t.effect == Effect::FlipFadeOutIn) {
       a->view().xScale = out;
@@ -99,14 +108,13 @@ void finishChange() {
   if (a && a != b) resetView(a, false);
   resetView(b, true);
   ++s.busy;
-  if (a && a != b) call(a, [](Scene& sc) { sc.hide(ScenePhase::Did); });
+  if (a) call(a, [](Scene& sc) { sc.hide(ScenePhase::Did); });
   if ((b = find(t.to))) call(b, [](Scene& sc) { sc.show(ScenePhase::Did); });
   --s.busy;
 }
 
 void startChange(const std::string& name, Effect effect, double timeMs) {
   auto& s = S();
-  if (name == s.current && find(name)) return;   // already there: nothing to change
   ++s.busy;
   Scene* b = find(name);
   if (!b) {   // load it: the constructor is the scene's load-time set-up
@@ -132,8 +140,7 @@ void startChange(const std::string& name, Effect effect, double timeMs) {
     call(b, [](Scene& sc) { sc.create(); });
   }
   std::string from = s.current;
-  Scene* a = find(from);
-  if (a == b) a = nullptr;
+  Scene* a = find(from);   // may be b itself: the current scene shown again
   if (a) call(a, [](Scene& sc) { sc.hide(ScenePhase::Will); });
   b = find(name);   // a's handler may have removed scenes
   if (!b) {

@@ -172,11 +172,14 @@ TEST_F(SceneTest, UnknownSceneIsReportedAndChangesNothing) {
   EXPECT_FALSE(SceneManager::inTransition());
   EXPECT_TRUE(printed("scene not found: nowhere"));
   EXPECT_EQ(SceneManager::requests().back(), "nowhere");
-  // The current scene again: nothing is built twice.
+  // The current scene again (a screen reloading itself): hidden and shown, not loaded anew.
   gLog.clear();
   SceneManager::gotoScene("menu", Effect::Fade, 100);
   step(5);
-  EXPECT_TRUE(gLog.empty());
+  EXPECT_EQ(gLog, (std::vector<std::string>{"menu.hide will", "menu.show will", "menu.hide did",
+                                            "menu.show did"}));
+  EXPECT_TRUE(SceneManager::current()->view().shownOnStage());
+  EXPECT_FLOAT_EQ(SceneManager::current()->view().alpha, 1);
 }
 
 TEST_F(SceneTest, ReinitStartsFromNothingButKeepsRegistrations) {

@@ -61,8 +61,8 @@ class SceneManager {
  public:
   static void registerScene(const std::string& name, SceneFactory factory);
   static bool hasScene(const std::string& name);
-  // Unknown names print "scene not found: NAME" and change nothing; so does
-  // the name of the scene already current (use an intermediate scene to re-enter).
+  // Unknown names print "scene not found: NAME" and change nothing. The name of
+  // the current scene shows it again (hide and show, both phases, around the fade).
   static void gotoScene(const std::string& name, Effect effect = Effect::None, double timeMs = 0);
   static void removeScene(const std::string& name);
   static void removeAll();
