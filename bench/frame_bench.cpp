@@ -72,6 +72,7 @@ class TileLayer : public pf::CustomDraw {
 
 struct World {
   std::shared_ptr<pf::Texture> tiles, sheetTex;
+  std::shared_ptr<TileLayer> layer;
   std::vector<pf::SpritePtr> sprites;
 };
 
@@ -88,8 +89,8 @@ World& setUp() {
   w = new World;
   w->tiles = makeTexture(4 * kTile, 4 * kTile, kTile, "bench/tiles");
   w->sheetTex = makeTexture(12 * 32, 8 * 32, 32, "bench/sheet");
-  auto layer = std::make_shared<TileLayer>(w->tiles);
-  pf::Display::stage().insert(layer);
+  w->layer = std::make_shared<TileLayer>(w->tiles);
+  pf::Display::stage().insert(w->layer);
   auto sheet = std::make_shared<pf::ImageSheet>(w->sheetTex, "bench/sheet", pf::SheetOptions{32, 32, 96});
   for (int i = 0; i < kSprites; ++i) {
     pf::Sequence walk;
@@ -170,9 +171,34 @@ void BM_PairedRatio(benchmark::State& state) {
   state.counters["ratio"] = bareNs > 0 ? engineNs / bareNs : 0;
 }
 
+// The same frame with a real room map from the generated assets in place of the tile layer.
+void BM_RealMapFrame(benchmark::State& state) {
+  World& w = setUp();
+  std::string err;
+  auto map = pf::TileMap::load("maps/level0.json", &err);
+  if (!map) {
+    state.SkipWithError(("no room map (build the assets first): " + err).c_str());
+    return;
+  }
+  w.layer->isVisible = false;
+  pf::Display::stage().insert(1, map->group());
+  pf::Engine::stepFrames(120);
+  long before = gAllocs.load();
+  long frames = 0;
+  for (auto _ : state) {
+    pf::Engine::step();
+    ++frames;
+  }
+  state.counters["allocs_per_frame"] =
+      benchmark::Counter(double(gAllocs.load() - before) / double(std::max(1L, frames)));
+  map->destroy();
+  w.layer->isVisible = true;
+}
+
 }  // namespace
 
 BENCHMARK(BM_BareSdlFrame)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 BENCHMARK(BM_EngineFrame)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 BENCHMARK(BM_PairedRatio)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+BENCHMARK(BM_RealMapFrame)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 BENCHMARK_MAIN();
