@@ -1,0 +1,31 @@
+# One static library per game folder, from every .cpp below it but its tests,
+# and one test executable from FOLDER/tests/*.cpp:
+#   ostrevia_folder_library(ostrevia_levels DEPS ostrevia_shell
+#                           TEST_LIBS ostrevia_mapcheck TEST_DEPENDS assets_maps)
+# Dependencies that are not (yet) targets are skipped.
+function(ostrevia_folder_library lib)
+  cmake_parse_arguments(F "" "" "DEPS;TEST_LIBS;TEST_DEPENDS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  list(FILTER sources EXCLUDE REGEX "/tests/")
+  if(NOT sources)
+    return()
+  endif()
+  add_library(${lib} STATIC ${sources})
+  target_include_directories(${lib} PUBLIC ${CMAKE_SOURCE_DIR})
+  ostrevia_warnings(${lib})
+  target_link_libraries(${lib} PUBLIC ostrevia_platform)
+  foreach(dep ${F_DEPS})
+    if(TARGET ${dep})
+      target_link_libraries(${lib} PUBLIC ${dep})
+    endif()
+  endforeach()
+
+  file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.cpp)
+  if(tests)
+    get_filename_component(folder ${CMAKE_CURRENT_SOURCE_DIR} NAME)
+    ostrevia_test(${folder}_tests SOURCES ${tests} LIBS ${lib} ${F_TEST_LIBS})
+    foreach(dep ${F_TEST_DEPENDS})
+      add_dependencies(${folder}_tests ${dep})
+    endforeach()
+  endif()
+endfunction()
