@@ -72,6 +72,7 @@ void GameOverScene::show(pf::ScenePhase phase) {
   o.y = 210 + 55;
   o.font = pf::Font::File;
   o.fontSize = 24;
+  o.width = 520;   // the longer tips wrap inside the screen instead of running off it
   o.align = pf::Align::Center;
   consejo_ = pf::Display::newText(o);
   consejo_->x = o.x;

@@ -90,6 +90,47 @@ TEST_F(Rules, ClockStartsByModeAndStepsThroughColoursAndSoundToDeath) {
   EXPECT_EQ(game().secondsLeft, 0);
 }
 
+TEST_F(Rules, ATimeCrystalRestartsTheClockASecondAfterItsPickUp) {
+  bootRoom("level2");
+  game().secondsLeft = 6;
+  nextTick();
+  EXPECT_EQ(clockText(), "00:05");
+  ASSERT_TRUE(walkTo({64, 1024}));
+  fingerOn("flechaArriba");
+  int before = 0;
+  std::string shown;
+  pf::Color colour;
+  for (int i = 0; i < 120 && find("CrystalTime"); ++i) {
+    before = game().secondsLeft;
+    shown = clockText();
+    colour = colourOf(find("relojTexto"));
+    step();
+  }
+  lift();
+  ASSERT_FALSE(find("CrystalTime"));
+  EXPECT_EQ(game().secondsLeft, before + 60);
+  EXPECT_EQ(clockText(), shown) << "the text waits for the next tick";
+  EXPECT_EQ(colourOf(find("relojTexto")), colour);
+  EXPECT_NEAR(nextTick(), 30, 1);
+  EXPECT_EQ(clockText(), formatoReloj(before + 59));
+  EXPECT_EQ(colourOf(find("relojTexto")), kClock1);
+}
+
+TEST_F(Rules, CrystalHitBoxIsSixteenEitherSideFortyTwoAboveThirtyTwoBelow) {
+  bootRoom("level0");
+  // The exit crystal stands at (688, 320).
+  for (Point p : {Point{671, 278}, Point{705, 300}, Point{688, 277}, Point{688, 353}}) {
+    heroe()->x = p.x;
+    heroe()->y = p.y;
+    step();
+    EXPECT_FALSE(room()->finNivel()) << p.x << ", " << p.y;
+  }
+  heroe()->x = 672;
+  heroe()->y = 278;
+  step();
+  EXPECT_TRUE(room()->finNivel()) << "16 left and 42 above is on it";
+}
+
 TEST_F(Rules, EasyModeClockIsAnHourAndAllButInvisible) {
   presetSave("Mode.txt", "easy");
   bootRoom("level0");
@@ -212,6 +253,13 @@ TEST_F(Rules, NoLeadsToGameOverWhoseButtonReturnsToTheMenu) {
   ASSERT_TRUE(tip);
   const auto& tips = idiomaControl(game()).consejoGameOver;
   EXPECT_NE(std::find(tips.begin(), tips.end(), tip->text()), tips.end());
+  for (int n = 1; n <= 3; ++n) {   // every tip stays on the screen
+    tip->setText(item(tips, n));
+    step();
+    const auto b = tip->contentBounds();
+    EXPECT_GE(b.x, 0) << n;
+    EXPECT_LE(b.x + b.w, 560) << n;
+  }
   ASSERT_TRUE(find("PJMuerto"));
   EXPECT_FLOAT_EQ(find("PJMuerto")->y, 175);
   // A touch that begins on the button and ends elsewhere only tints it.
