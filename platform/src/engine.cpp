@@ -219,7 +219,7 @@ bool Engine::init(const Options& opts, std::string* error) {
   }
   std::string err;
   if (!detail::rendererInit(w, h, opts.headless, e.window, &err)) return fail(err);
-  if (!detail::audioInit(opts.headless)) print("audio: no sound device, running silent");
+  detail::audioInit(opts.headless);   // without a device it runs silent and says so itself
   e.initialised = true;
   if (!opts.script.empty() && !loadScript(opts.script, &err)) return fail(err);
   return true;

@@ -1,4 +1,5 @@
 // Command line, scripts, dump-state and screenshots of the headless harness.
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <unistd.h>
@@ -218,6 +219,36 @@ TEST_F(EngineTest, InitAppliesSeedAndSaveFolder) {
   EXPECT_EQ(a, b);
   EXPECT_NE(a, c);
   EXPECT_EQ(Storage::documentsDir(), tmp("saves"));
+}
+
+}  // namespace
+}  // namespace pf
+
+namespace pf {
+namespace {
+
+// A window (the dummy video driver under CTest): real-time pacing and a read-back screenshot.
+TEST(EngineWindowed, PacesToRealTimeAndReadsBackTheFrame) {
+  Options o;
+  o.frames = 9;   // 300 ms of game time
+  o.windowWidth = 1120;
+  o.windowHeight = 840;
+  std::string err;
+  ASSERT_TRUE(Engine::init(o, &err)) << err;
+  EXPECT_FLOAT_EQ(Display::screenOriginX(), 0);
+  Display::newRect(280, 210, 100, 100)->setFillColor(0, 0, 1);
+  auto t0 = std::chrono::steady_clock::now();
+  EXPECT_EQ(Engine::run(), 0);
+  double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+  EXPECT_EQ(Engine::frame(), 9);
+  EXPECT_GE(ms, 250);
+  EXPECT_LT(ms, 3000);
+  auto shot = std::filesystem::temp_directory_path() /
+              ("ostrevia_windowed_" + std::to_string(::getpid()) + ".png");
+  EXPECT_TRUE(Engine::screenshot(shot.string()));
+  EXPECT_GT(std::filesystem::file_size(shot), 100u);
+  std::filesystem::remove(shot);
+  Engine::shutdown();
 }
 
 }  // namespace
