@@ -401,6 +401,17 @@ TEST_F(Rules, CameraKeepsItsBoundsAndSettlesOnTheDeadHero) {
   EXPECT_EQ(heroOnScreen(), std::make_pair(dx, dy)) << "at rest";
 }
 
+TEST_F(Rules, OnAWideScreenTheCameraBoundsFollowTheScreensLeftEdge) {
+  boot("level0", 840, 420);
+  const float ox = pf::Display::screenOriginX();
+  ASSERT_LT(ox, -100);
+  auto [sx, sy] = heroOnScreen();
+  const float xMin = (560 - ox) * 0.5f - 192;
+  EXPECT_NEAR(sx, 280 - (xMin - 64), 1);
+  // The pad hugs the real left edge.
+  EXPECT_NEAR(find("flechaIzquierda")->x, ox + 35, 0.5f);
+}
+
 TEST_F(Rules, Level2CameraStartsAtItsBottomLeftBound) {
   bootRoom("level2");
   auto [sx, sy] = heroOnScreen();
