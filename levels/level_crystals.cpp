@@ -41,14 +41,16 @@ void LevelScene::mostrarCrystal() {
 
 bool LevelScene::enCristal(const pf::SpritePtr& c) const {
   if (finNivel_ || !c) return false;
+  const CrystalStyle& st = cfg_.crystalStyle;
   const float hx = rig_.heroe->x, hy = rig_.heroe->y;
-  return c->x - 16 <= hx && hx <= c->x + 16 && c->y - cfg_.crystalStyle.boxAbove <= hy &&
-         hy <= c->y + cfg_.crystalStyle.boxBelow;
+  return c->x - st.halfWidth <= hx && hx <= c->x + st.halfWidth && c->y - st.boxAbove <= hy &&
+         hy <= c->y + st.boxBelow;
 }
 
 void LevelScene::CrystalCollision() {
   if (!enCristal(Crystal_)) return;
-  if (cfg_.crystalStyle.needsWeaponHidden && (rig_.PJArma->isVisible || !Crystal_->isVisible)) return;
+  if (cfg_.crystalStyle.needsShown && !Crystal_->isVisible) return;
+  if (cfg_.crystalStyle.needsWeaponHidden && rig_.PJArma->isVisible) return;
   crystalListener_.remove();
   Crystal_->isVisible = false;
   play("audio/SE/Up3.mp3");

@@ -7,6 +7,15 @@
 // next room ...) and, when it adds objects or checks of its own, a subclass
 // that fills the hooks below. Everything a room makes belongs to its scene
 // instance, so a teardown can only ever touch its own room.
+//
+// A room subclass typically: sets its own state in its constructor (the
+// load-time set-up), makes its sprites in crearObjetosSala() with
+// ponerEnCapa(), registers its per-frame checks in registrarSala() with
+// escucharFrame() (they run after movimientoFrame and the crystal tests, in
+// the order added, and are removed by the standard teardown), overrides
+// accion() when its card shows the action button, calls mostrarCrystal()
+// when its puzzle is solved (card: crystalFromStart = false), and calls
+// pjMuere() from its traps (guard them with finNivel()).
 #pragma once
 
 #include <array>
@@ -40,9 +49,11 @@ struct Tile {
 struct CrystalStyle {
   std::string layer = "paredes";
   std::string sequence = "girando";   // combat rooms: "violeta", the same frames
+  float halfWidth = 16;               // level7 narrows it to 12
   float boxAbove = 42, boxBelow = 32;
-  bool needsWeaponHidden = false;   // combat rooms: not taken during a swing
-  bool leftOnLayer = false;         // combat rooms: hidden but left on its layer
+  bool needsShown = false;            // rooms that reveal it later (level9, combat rooms)
+  bool needsWeaponHidden = false;     // combat rooms: not taken during a swing
+  bool leftOnLayer = false;           // combat rooms: hidden but left on its layer
 };
 
 // A room's card.
