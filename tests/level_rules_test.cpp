@@ -201,6 +201,7 @@ TEST_F(Rules, RestartKillsOnceAndYesReentersLevel0WithItsClockAnew) {
   EXPECT_EQ(game().MP, game().MPMax);
   EXPECT_EQ(game().secondsLeft, 20);
   EXPECT_EQ(clockText(), "00:20");
+  EXPECT_EQ(plays("play 1 audio/BGM/Dungeon1.mp3"), 1) << "the stage's music starts again";
   EXPECT_FALSE(room()->finNivel());
   EXPECT_FLOAT_EQ(heroe()->x, 64);
   EXPECT_TRUE(consoleHas("numero de continues = 1"));
