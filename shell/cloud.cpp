@@ -139,7 +139,7 @@ bool RecuperarDatosNube(Game& game) {
   pf::print(" ** RecuperarDatosNube **");
   std::string error;
   if (!validCloudRecord(game.datosCloud, &error)) {
-    pf::print(" Datos de nube no validos (" + error + "); no restauramos nada");
+    pf::print(" Datos de nube no válidos (" + error + "); no restauramos nada");
     return false;
   }
   const pf::json::Record& rec = game.datosCloud;

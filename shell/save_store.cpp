@@ -174,7 +174,7 @@ void saveMoney(Game& game) {
 
 void saveNamePJ(Game& game) {
   if (!isHero(game.PJ)) {
-    pf::print(" PJ no valido, no guardamos: " + game.PJ);
+    pf::print(" PJ no válido, no guardamos: " + game.PJ);
     return;
   }
   writeSave("PJ.txt", game.PJ);
@@ -183,7 +183,7 @@ void saveNamePJ(Game& game) {
 namespace {
 void saveStat(Game& game, Stat s, int level) {
   if (!isHero(game.PJ)) {
-    pf::print(" PJ no valido, no guardamos: " + game.PJ);
+    pf::print(" PJ no válido, no guardamos: " + game.PJ);
     return;
   }
   writeSave(game.PJ + std::string(statFileEnding(s)), std::to_string(level));
@@ -216,7 +216,7 @@ void saveVira(Game& game, bool value) { saveUnlock(game, kUnlocks[3], value); }
 
 int loadFileBoss(const std::string& name) {
   if (!isBossName(name)) {
-    pf::print(" Nombre de jefe no valido: " + name);
+    pf::print(" Nombre de jefe no válido: " + name);
     return 1;
   }
   const std::string file = name + ".txt";
@@ -230,7 +230,7 @@ int loadFileBoss(const std::string& name) {
 int saveFileBoss(const std::string& name, std::optional<int> value) {
   const int v = value.value_or(1);
   if (!isBossName(name)) {
-    pf::print(" Nombre de jefe no valido: " + name);
+    pf::print(" Nombre de jefe no válido: " + name);
     return v;
   }
   writeSave(name + ".txt", std::to_string(v));

@@ -132,7 +132,7 @@ int loadStatPJ(Game& game, Stat s) {
   const StatInfo& info = kInfo[idx(s)];
   if (!isHero(game.PJ)) {
     // The hero's name becomes a file name: never read or write for others.
-    pf::print(" PJ no valido, no cargamos " + std::string(info.generic) + ": " + game.PJ);
+    pf::print(" PJ no válido, no cargamos " + std::string(info.generic) + ": " + game.PJ);
     return 1;
   }
   const std::string file = game.PJ + std::string(info.ending);

@@ -35,7 +35,7 @@ TEST_F(FrontOptions, LanguageFlagsChangeEveryLaterScreen) {
   tapTitle("banderaFR");
   step(20);
   ASSERT_TRUE(stepUntilScene("options"));
-  EXPECT_EQ(textOf("volumenText"), "Le volume");
+  EXPECT_EQ(textOf("modoText"), "Mode de jeu");   // "Volume" reads the same in French
   EXPECT_EQ(readSave("I.txt"), "fr");
   tapTitle("creditosButton");
   ASSERT_TRUE(stepUntilScene("creditos"));

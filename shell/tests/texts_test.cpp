@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <sstream>
+#include <vector>
 
 #include "languages/texts.h"
 #include "shell/game.h"
@@ -13,6 +15,24 @@ int lineCount(const std::string& s) {
   return 1 + static_cast<int>(std::count(s.begin(), s.end(), '\n'));
 }
 
+// Decodes UTF-8; returns false on a malformed sequence.
+bool decodeUtf8(const std::string& s, std::vector<char32_t>& out) {
+  for (std::size_t i = 0; i < s.size();) {
+    const auto b = static_cast<unsigned char>(s[i]);
+    const int n = b < 0x80 ? 1 : (b >> 5) == 0x6 ? 2 : (b >> 4) == 0xE ? 3 : (b >> 3) == 0x1E ? 4 : 0;
+    if (n == 0 || i + n > s.size()) return false;
+    char32_t c = n == 1 ? b : b & (0x7F >> n);
+    for (int k = 1; k < n; ++k) {
+      const auto cb = static_cast<unsigned char>(s[i + k]);
+      if ((cb >> 6) != 0x2) return false;
+      c = (c << 6) | (cb & 0x3F);
+    }
+    out.push_back(c);
+    i += n;
+  }
+  return true;
+}
+
 TEST(Texts, IdiomaControlPicksOnlyExactCodes) {
   const std::pair<const char*, const Texts*> cases[] = {
       {"en", &textsEn()}, {"", &textsEn()},   {"ES", &textsEn()},
@@ -21,7 +41,7 @@ TEST(Texts, IdiomaControlPicksOnlyExactCodes) {
   Game g;   // the default setting is English
   EXPECT_EQ(&idiomaControl(g), &textsEn());
   g.idioma = "es";
-  EXPECT_EQ(idiomaControl(g).continueSiText, "SI");
+  EXPECT_EQ(idiomaControl(g).continueSiText, "SÍ");
   EXPECT_EQ(&idiomaControl(g), &idiomaControl(g));   // the same table, not a copy
 }
 
@@ -48,6 +68,33 @@ TEST(Texts, EveryKeyIsInEveryLanguageWithListsOfTheSameLength) {
         });
     EXPECT_GE(translated, static_cast<int>(en.size()) - 3);   // title, "Menu", "NO" may stay
     EXPECT_EQ(t->menuTittle, "World of Ostrevia");
+  }
+}
+
+// Every text must be valid UTF-8 and use only characters the game font draws:
+// printable ASCII, line breaks, tabs, Latin-1 letters and marks, and the oe
+// ligature. French puts a space before ? and !.
+TEST(Texts, TextsUseOnlyCharactersTheFontDraws) {
+  const std::pair<const char*, const Texts*> tables[] = {
+      {"en", &textsEn()}, {"es", &textsEs()}, {"fr", &textsFr()}};
+  for (const auto& [code, table] : tables) {
+    const std::string lang = code;
+    auto check = [&](const std::string& key, const std::string& text) {
+      std::vector<char32_t> cs;
+      ASSERT_TRUE(decodeUtf8(text, cs)) << lang << " " << key << ": not UTF-8";
+      for (std::size_t i = 0; i < cs.size(); ++i) {
+        const char32_t c = cs[i];
+        const bool drawn = c == '\n' || c == '\t' || (c >= 0x20 && c < 0x7F) ||
+                           (c >= 0xA1 && c <= 0xFF) || c == 0x152 || c == 0x153;
+        EXPECT_TRUE(drawn) << lang << " " << key << ": U+" << std::hex << unsigned(c);
+        if (lang == "fr" && (c == '?' || c == '!') && i > 0)
+          EXPECT_TRUE(cs[i - 1] == ' ' || cs[i - 1] == '?' || cs[i - 1] == '!')
+              << key << ": no space before " << char(c);
+      }
+    };
+    forEachText(*table, check, [&](const std::string& key, const std::vector<std::string>& l) {
+      for (const auto& s : l) check(key, s);
+    });
   }
 }
 
