@@ -87,9 +87,10 @@ TEST(Texts, TextsUseOnlyCharactersTheFontDraws) {
         const bool drawn = c == '\n' || c == '\t' || (c >= 0x20 && c < 0x7F) ||
                            (c >= 0xA1 && c <= 0xFF) || c == 0x152 || c == 0x153;
         EXPECT_TRUE(drawn) << lang << " " << key << ": U+" << std::hex << unsigned(c);
-        if (lang == "fr" && (c == '?' || c == '!') && i > 0)
+        if (lang == "fr" && (c == '?' || c == '!') && i > 0) {
           EXPECT_TRUE(cs[i - 1] == ' ' || cs[i - 1] == '?' || cs[i - 1] == '!')
               << key << ": no space before " << char(c);
+        }
       }
     };
     forEachText(*table, check, [&](const std::string& key, const std::vector<std::string>& l) {
