@@ -45,6 +45,7 @@ TEST_F(PlayThrough, WinsLevel0ThenLevel2) {
   EXPECT_EQ(heroe()->sequence(), "walking_right");
   EXPECT_TRUE(room()->facing().miraDerecha);
 
+  EXPECT_FALSE(screenshot("level0_in_play").empty());
   // Up through the doorway, along the hall, down into the crystal's chamber.
   ASSERT_TRUE(walkPath({kLevel0Route.begin(), kLevel0Route.end() - 1}));
   LevelScene* level0 = room();
@@ -104,6 +105,7 @@ TEST_F(PlayThrough, WinsLevel0ThenLevel2) {
   EXPECT_FALSE(room()->clockTimer().paused()) << "the clock runs on";
   EXPECT_FALSE(room()->finNivel());
   ASSERT_TRUE(walkTo({64, 704}));
+  EXPECT_FALSE(screenshot("level2_in_play").empty());
   LevelScene* level2 = room();
   const pf::OwnerId owner2 = level2->ownerId();
   ASSERT_TRUE(walkPath({kLevel2Route.begin(), kLevel2Route.end() - 1}));
