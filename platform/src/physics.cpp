@@ -129,6 +129,13 @@ std::shared_ptr<World> activeWorld() {
   return nullptr;
 }
 
+// Half extent in metres of a box's core. Box2D wraps every polygon in a skin
+// of b2_polygonRadius; taking it off the core makes the outline that collides
+// the size drawn, so a 32-pixel body fits a 32-pixel gap between walls.
+float coreHalf(float sizePx) {
+  return std::max(sizePx * 0.5f / kScale - b2_polygonRadius, 0.5f * b2_linearSlop);
+}
+
 b2BodyType toB2(BodyType t) {
   switch (t) {
     case BodyType::Static: return b2_staticBody;
@@ -285,7 +292,7 @@ bool Physics::addBody(const ObjectPtr& obj, BodyOptions opts) {
   } else {
     const float bw = std::max(opts.boxWidth.value_or(obj->width() * sw), 1.0f);
     const float bh = std::max(opts.boxHeight.value_or(obj->height() * sh), 1.0f);
-    box.SetAsBox(bw * 0.5f / kScale, bh * 0.5f / kScale);
+    box.SetAsBox(coreHalf(bw), coreHalf(bh));
     fix.shape = &box;
   }
   fix.density = opts.density;
@@ -406,7 +413,7 @@ std::shared_ptr<ObjectBody> addStaticBox(float cx, float cy, float w, float h,
   ob->type = BodyType::Static;
   ob->b = makeBody(*world, *ob, b2_staticBody, cx, cy, 0);
   b2PolygonShape box;
-  box.SetAsBox(w * 0.5f / kScale, h * 0.5f / kScale);
+  box.SetAsBox(coreHalf(w), coreHalf(h));
   b2FixtureDef fix;
   fix.shape = &box;
   fix.friction = 0.3f;
