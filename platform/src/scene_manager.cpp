@@ -124,7 +124,8 @@ void startChange(const std::string& name, Effect effect, double timeMs) {
       OwnerScope scope(owner);
       s.pendingOwner = owner;
       s.pendingName = name;
-      made = s.factories[name]();
+      SceneFactory factory = s.factories[name];   // a copy: the factory may register scenes
+      made = factory();
       s.pendingOwner = 0;
       s.pendingName.clear();
     }
