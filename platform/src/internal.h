@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/core.h"
 
@@ -21,6 +22,15 @@ struct Texture {
   int w = 0, h = 0;
   std::string file;                 // asset-relative name ("tilesets/dungeon.png")
   std::shared_ptr<Texture> grey;    // grey-scale copy, made on first use
+  // Copies stretched and tinted in advance for the software renderer, whose
+  // scaled or modulated blending is several times slower than a plain blend.
+  struct Scaled {
+    SDL_Rect src;
+    int w, h;
+    SDL_Color mod;
+    std::shared_ptr<Texture> tex;
+  };
+  std::vector<Scaled> scaled;
   Texture() = default;
   Texture(const Texture&) = delete;
   Texture& operator=(const Texture&) = delete;

@@ -60,8 +60,37 @@ Texture* greyOf(Texture& t) {
   return t.grey ? t.grey.get() : &t;
 }
 
-void copyOne(SDL_Texture* st, const SDL_Rect& src, const Affine& m, float x0, float y0, float x1,
-             float y1, bool flipX, bool flipY, double extraAngle) {
+// A part of a texture stretched to w x h (nearest pixel) with the colour and
+// alpha modulation multiplied in, kept with the texture (a few at a time).
+Texture* baked(Texture& t, const SDL_Rect& src, int w, int h, SDL_Color mod) {
+  for (auto& e : t.scaled)
+    if (e.w == w && e.h == h && SDL_RectEquals(&e.src, &src) && e.mod.r == mod.r &&
+        e.mod.g == mod.g && e.mod.b == mod.b && e.mod.a == mod.a)
+      return e.tex.get();
+  if (!t.surface || w > 4096 || h > 4096) return nullptr;
+  SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+  if (!out) return nullptr;
+  SDL_BlendMode old;
+  SDL_GetSurfaceBlendMode(t.surface, &old);
+  SDL_SetSurfaceBlendMode(t.surface, SDL_BLENDMODE_NONE);
+  SDL_Rect s = src, d{0, 0, w, h};
+  if (s.w == w && s.h == h) SDL_BlitSurface(t.surface, &s, out, &d);
+  else SDL_BlitScaled(t.surface, &s, out, &d);
+  SDL_SetSurfaceBlendMode(t.surface, old);
+  if (mod.r != 255 || mod.g != 255 || mod.b != 255 || mod.a != 255) {
+    const int k[4] = {mod.r, mod.g, mod.b, mod.a};
+    for (int y = 0; y < h; ++y) {
+      Uint8* p = static_cast<Uint8*>(out->pixels) + y * out->pitch;
+      for (int x = 0; x < 4 * w; ++x) p[x] = Uint8((p[x] * k[x & 3] + 127) / 255);
+    }
+  }
+  if (t.scaled.size() >= 4) t.scaled.erase(t.scaled.begin());   // the oldest goes
+  t.scaled.push_back({src, w, h, mod, detail::textureFromSurface(out, t.file + "#baked")});
+  return t.scaled.back().tex.get();
+}
+
+void copyOne(Texture& tex, SDL_Texture* st, const SDL_Rect& src, const Affine& m, float x0,
+             float y0, float x1, float y1, bool flipX, bool flipY, double extraAngle) {
   SDL_Renderer* r = R().renderer;
   int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
   if (m.axisAligned() && extraAngle == 0) {
@@ -73,8 +102,27 @@ void copyOne(SDL_Texture* st, const SDL_Rect& src, const Affine& m, float x0, fl
     int ix = int(std::lround(ax)), iy = int(std::lround(ay));
     SDL_Rect dst{ix, iy, int(std::lround(bx)) - ix, int(std::lround(by)) - iy};
     if (dst.w <= 0 || dst.h <= 0) return;
-    if (flip) SDL_RenderCopyEx(r, st, &src, &dst, 0, nullptr, SDL_RendererFlip(flip));
-    else SDL_RenderCopy(r, st, &src, &dst);
+    SDL_Rect from = src;
+    Uint8 cr, cg, cb, ca;
+    SDL_BlendMode bm;
+    SDL_GetTextureColorMod(st, &cr, &cg, &cb);
+    SDL_GetTextureAlphaMod(st, &ca);
+    SDL_GetTextureBlendMode(st, &bm);
+    const bool plain = cr == 255 && cg == 255 && cb == 255 && ca == 255;
+    if (R().surface && !flip && bm == SDL_BLENDMODE_BLEND &&
+        (dst.w != src.w || dst.h != src.h || !plain)) {
+      if (Texture* pre = baked(tex, src, dst.w, dst.h, SDL_Color{cr, cg, cb, ca})) {
+        if (SDL_Texture* ps = detail::sdlTexture(*pre)) {
+          SDL_SetTextureColorMod(ps, 255, 255, 255);
+          SDL_SetTextureAlphaMod(ps, 255);
+          SDL_SetTextureBlendMode(ps, SDL_BLENDMODE_BLEND);
+          st = ps;
+          from = {0, 0, dst.w, dst.h};
+        }
+      }
+    }
+    if (flip) SDL_RenderCopyEx(r, st, &from, &dst, 0, nullptr, SDL_RendererFlip(flip));
+    else SDL_RenderCopy(r, st, &from, &dst);
     return;
   }
   float sx = std::hypot(m.a, m.b);
@@ -125,12 +173,12 @@ void drawTexture(Texture& tex, const SDL_Rect& src, const Affine& m, float x0, f
   SDL_SetTextureColorMod(st, to8(p.tint.r * k), to8(p.tint.g * k), to8(p.tint.b * k));
   SDL_SetTextureAlphaMod(st, to8(p.alpha));
   SDL_SetTextureBlendMode(st, SDL_BLENDMODE_BLEND);
-  copyOne(st, src, m, x0, y0, x1, y1, flipX, flipY, extraAngle);
+  copyOne(*t, st, src, m, x0, y0, x1, y1, flipX, flipY, extraAngle);
   if (p.effect == FillEffect::Brightness && p.intensity > 0) {   // lighten: add the image again
     float a = std::min(1.0f, p.intensity);
     SDL_SetTextureColorMod(st, to8(p.tint.r * a), to8(p.tint.g * a), to8(p.tint.b * a));
     SDL_SetTextureBlendMode(st, SDL_BLENDMODE_ADD);
-    copyOne(st, src, m, x0, y0, x1, y1, flipX, flipY, extraAngle);
+    copyOne(*t, st, src, m, x0, y0, x1, y1, flipX, flipY, extraAngle);
     SDL_SetTextureBlendMode(st, SDL_BLENDMODE_BLEND);
   }
 }
