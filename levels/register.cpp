@@ -5,6 +5,7 @@
 
 #include "levels/continue_scene.h"
 #include "levels/rooms/rooms.h"
+#include "levels/rooms/stage1_rooms.h"
 
 namespace ostrevia {
 
@@ -16,6 +17,16 @@ const std::pair<const char*, RoomConfig (*)()> kCards[] = {
     {"level2", &level2Card},
 };
 
+// Rooms with objects and checks of their own.
+using RoomMaker = std::unique_ptr<pf::Scene> (*)(Game&);
+const std::pair<const char*, RoomMaker> kRooms[] = {
+    {"level1", &makeLevel1},
+    {"level3", &makeLevel3},
+    {"level4", &makeLevel4},
+    {"level5", &makeLevel5},
+    {"level8", &makeLevel8},
+};
+
 }  // namespace
 
 void registerLevelScenes(Game& game) {
@@ -23,6 +34,9 @@ void registerLevelScenes(Game& game) {
     pf::SceneManager::registerScene(name, [&game, card = card] {
       return std::make_unique<LevelScene>(game, card());
     });
+  }
+  for (const auto& [name, make] : kRooms) {
+    pf::SceneManager::registerScene(name, [&game, make = make] { return make(game); });
   }
   pf::SceneManager::registerScene("continue", [&game] { return std::make_unique<ContinueScene>(game); });
   pf::SceneManager::registerScene("gameOver", [&game] { return std::make_unique<GameOverScene>(game); });

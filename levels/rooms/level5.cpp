@@ -1,0 +1,146 @@
+// level5: two small balls and two floor marks. The hero pushes each ball by
+// walking into it; the red ball belongs on the east mark, the blue one on
+// the west mark. A ball on its own mark lights it and vanishes; with both
+// marks lit the exit crystal shows between them. Leads to level6.
+#include <array>
+
+#include "levels/level_scene.h"
+#include "levels/puzzles/secuencia.h"
+#include "levels/rooms/stage1_rooms.h"
+
+namespace ostrevia {
+
+namespace {
+
+const char* const kSaint7 = "audio/SE/Saint7.mp3";
+const char* const kSaint6 = "audio/SE/Saint6.mp3";
+
+struct Marca {
+  const char* titulo;
+  Tile tile;
+  int parado;
+  std::vector<int> activado;
+};
+
+struct Bola {
+  const char* titulo;
+  const char* imagen;
+  Tile tile;
+};
+
+// A ball lights the mark of the same index; its goal is the square of 10 px
+// to each side of that mark's centre, bounds included.
+const std::array<Marca, 2> kMarcas = {{
+    {"Hexagram1", {18, 4}, 9, {31, 32, 33}},
+    {"Hexagram2", {3, 4}, 3, {25, 26, 27}},
+}};
+const std::array<Bola, 2> kBolas = {{
+    {"Box1", "charas/bolitaRoja14x14.png", {5, 6}},
+    {"Box2", "charas/bolitaAzul14x14.png", {16, 6}},
+}};
+constexpr float kZona = 10;
+
+class Level5 : public LevelScene {
+ public:
+  explicit Level5(Game& game) : LevelScene(game, card()) {}
+
+  static RoomConfig card() {
+    RoomConfig c;
+    c.nombreNivel = "level5";
+    c.tituloEs = "nivel5";
+    c.mapFile = "maps/level5boxes.json";
+    c.mapX = 0;
+    c.camera = CameraMargins{-16, 16, -9.6f, 6.4f};
+    c.start = {10.5f, 5.5f};
+    c.crystal = {10.5f, 3.5f};
+    c.crystalFromStart = false;   // shown once both marks are lit
+    c.siguiente = "level6";
+    c.sonidos = {kSaint7, kSaint6};
+    return c;
+  }
+
+ protected:
+  void crearObjetosSala() override {
+    puzzleResuelto_ = false;
+    crearHexagramas();
+    crearBoxes();
+  }
+
+  void registrarSala() override {
+    escucharFrame([this] { comprobarBoxes(); });
+    escucharFrame([this] { apareceCrystal(); });
+  }
+
+ private:
+  void crearHexagramas() {
+    auto sheet = pf::Display::newImageSheet("charas/hexagram.png", {32, 32, 96});
+    for (size_t k = 0; k < kMarcas.size(); ++k) {
+      const Marca& m = kMarcas[k];
+      pf::Sequence parado = secuencia("parado", {m.parado}, 500, 1);
+      pf::Sequence activado = secuencia("activado", m.activado, 500, pf::kForever);
+      auto s = pf::Display::newSprite(sheet, {parado, activado});
+      auto [px, py] = pf::TileMap::tilesToPixels(m.tile.x, m.tile.y);
+      s->x = px;
+      s->y = py;
+      s->title = m.titulo;
+      ponerEnCapa("paredes", s);   // no body: balls and hero pass over
+      s->setSequence("parado");
+      s->play();
+      marcas_[k] = s;
+      activada_[k] = false;
+    }
+  }
+
+  void crearBoxes() {
+    for (size_t k = 0; k < kBolas.size(); ++k) {
+      const Bola& b = kBolas[k];
+      auto sheet = pf::Display::newImageSheet(b.imagen, {14, 14, 1});
+      auto s = pf::Display::newSprite(sheet, {secuencia("parado", {1}, 500, 1)});
+      auto [px, py] = pf::TileMap::tilesToPixels(b.tile.x, b.tile.y);
+      s->x = px;
+      s->y = py;
+      s->title = b.titulo;
+      s->setSequence("parado");
+      s->play();
+      ponerEnCapa("paredes", s);
+      pf::Physics::addBody(s);   // the world's defaults: dynamic, free to turn
+      bolas_[k] = s;
+    }
+  }
+
+  bool enZona(size_t k) const {
+    const auto& b = bolas_[k];
+    const auto& m = marcas_[k];
+    return b->x >= m->x - kZona && b->x <= m->x + kZona && b->y >= m->y - kZona && b->y <= m->y + kZona;
+  }
+
+  // At most one mark lights in a frame, the east one looked at first.
+  void comprobarBoxes() {
+    for (size_t k = 0; k < kMarcas.size(); ++k) {
+      if (activada_[k] || !enZona(k)) continue;
+      activada_[k] = true;
+      play(kSaint7);
+      marcas_[k]->setSequence("activado");
+      marcas_[k]->play();
+      bolas_[k]->removeSelf();   // gone, body and all
+      return;
+    }
+  }
+
+  void apareceCrystal() {
+    if (!activada_[0] || !activada_[1] || puzzleResuelto_) return;
+    puzzleResuelto_ = true;
+    play(kSaint6);
+    mostrarCrystal();
+  }
+
+  std::array<pf::SpritePtr, 2> marcas_, bolas_;
+  std::array<bool, 2> activada_{};
+  bool puzzleResuelto_ = false;
+};
+
+}  // namespace
+
+std::unique_ptr<pf::Scene> makeLevel5(Game& game) { return std::make_unique<Level5>(game); }
+
+}  // namespace ostrevia

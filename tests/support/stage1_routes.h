@@ -1,0 +1,204 @@
+// Winning routes of the puzzle rooms level1, level3, level4, level5 and
+// level8, as data, and a fixture that plays them with one finger on the
+// arrow pad and another on the action button, the way a player would.
+//
+// A route is a list of steps in map pixels (the hero's position in the map's
+// layers). Ir walks to a point, x first and then y, and must get there.
+// Empujar walks toward a point along one axis until the hero gets there or
+// stops moving (against a wall, a lever, a ball pinned to a wall). Accion
+// taps the action button. A route ends on the room's exit crystal.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "levels/level_scene.h"
+#include "platform/platform.h"
+#include "support/game_fixture.h"
+
+namespace ostrevia::testing {
+
+struct Paso {
+  enum Tipo { Ir, Empujar, Accion } tipo;
+  float x = 0, y = 0;
+};
+
+inline Paso ir(float x, float y) { return {Paso::Ir, x, y}; }
+inline Paso empujar(float x, float y) { return {Paso::Empujar, x, y}; }
+inline Paso accion() { return {Paso::Accion, 0, 0}; }
+
+// level1: up through the railing's opening, switches 1 and 2, back down to
+// the start, which lies on the crystal.
+inline const std::vector<Paso> kLevel1Route = {
+    ir(368, 112), ir(308, 112), accion(), ir(372, 112), accion(), ir(368, 112), ir(368, 208)};
+
+// level3: round the railing's east end, switches 2 and 3, down to the crystal.
+inline const std::vector<Paso> kLevel3Route = {
+    ir(548, 208), ir(548, 112), ir(340, 112), accion(), ir(400, 112), accion(),
+    ir(548, 112), ir(548, 224)};
+
+// level8: round the railing's west end, switches 2, 3 and 4, then east past
+// the start to the crystal.
+inline const std::vector<Paso> kLevel8Route = {
+    ir(160, 224), ir(160, 112), ir(308, 112), accion(), ir(368, 112), accion(),
+    ir(432, 112), accion(), ir(160, 112), ir(160, 224), ir(544, 224)};
+
+// level4: up the west corridor to lever 1, down past the time crystal, along
+// the lower hall to lever 3, up the east corridor to lever 2, then round to
+// the foot of the shaft and up through the three open gate rows.
+inline const std::vector<Paso> kLevel4Route = {
+    ir(64, 489.6f), ir(64, 80),   ir(292, 80),  empujar(292, 60), accion(),
+    ir(64, 80),     ir(64, 336),  ir(208, 336), ir(208, 400),     ir(704, 400),
+    empujar(704, 380), accion(),  ir(480, 400), ir(480, 80),      ir(704, 80),
+    empujar(704, 60), accion(),   ir(480, 80),  ir(480, 368),     ir(384, 368),
+    ir(384, 80)};
+
+// level5: each ball pushed up against the north wall, then along it to its
+// mark (the red one east, the blue one west); then the crystal between them.
+inline const std::vector<Paso> kLevel5Route = {
+    ir(320, 232), ir(144, 232), empujar(144, 60),  ir(144, 160), ir(100, 160),
+    empujar(100, 60), empujar(540, 112), ir(540, 232), ir(496, 232), empujar(496, 60),
+    ir(496, 160), ir(540, 160), empujar(540, 60), empujar(100, 112), ir(320, 112)};
+
+class Stage1Fixture : public GameFixture {
+ protected:
+  LevelScene* room() { return dynamic_cast<LevelScene*>(pf::SceneManager::current()); }
+  pf::SpritePtr heroe() {
+    LevelScene* r = room();
+    return r ? r->hero().heroe : nullptr;
+  }
+  std::string clockText() { return textOf("relojTexto"); }
+
+  // Boots into a room with the stage clock at `seconds`: through the
+  // game-over screen, a scene with no timer of its own that could leave.
+  void enterRoom(const std::string& name, int seconds = 60) {
+    boot("gameOver");
+    game().secondsLeft = seconds;
+    pf::SceneManager::gotoScene(name, pf::Effect::Fade, 0);
+    ASSERT_TRUE(stepUntilScene(name, 60)) << name;
+    ASSERT_TRUE(room()) << name;
+  }
+
+  // The pad finger (id 1): press an arrow, slide onto another, lift.
+  void fingerOn(const std::string& arrow) {
+    auto obj = find(arrow);
+    ASSERT_TRUE(obj) << arrow;
+    if (finger_.empty()) {
+      press(obj->x, obj->y, 1);
+    } else if (finger_ != arrow) {
+      move(obj->x, obj->y, 1);
+    }
+    finger_ = arrow;
+  }
+  void lift() {
+    if (finger_.empty()) return;
+    auto obj = find(finger_);
+    release(obj ? obj->x : 100, obj ? obj->y : 300, 1);
+    finger_.clear();
+  }
+
+  // Walks x first, then y. With `untilStopped` a leg also ends when the hero
+  // has not moved for three frames.
+  // A leg ends early, and succeeds, once the room is over (its crystal taken).
+  bool walkTo(float x, float y, bool untilStopped = false, int maxFrames = 900) {
+    LevelScene* r = room();
+    if (!r) return false;
+    auto h = r->hero().heroe;
+    float lastX = -1e9f, lastY = -1e9f;
+    int still = 0;
+    for (int i = 0; i < maxFrames; ++i) {
+      if (room() != r || r->finNivel()) {
+        lift();
+        return true;
+      }
+      const float dx = x - h->x, dy = y - h->y;
+      std::string want;
+      if (std::fabs(dx) > kTol) {
+        want = dx > 0 ? "flechaDerecha" : "flechaIzquierda";
+      } else if (std::fabs(dy) > kTol) {
+        want = dy > 0 ? "flechaAbajo" : "flechaArriba";
+      } else {
+        break;
+      }
+      if (untilStopped && std::fabs(h->x - lastX) < 0.5f && std::fabs(h->y - lastY) < 0.5f) {
+        if (++still >= 3) break;
+      } else {
+        still = 0;
+      }
+      lastX = h->x;
+      lastY = h->y;
+      fingerOn(want);
+      tick();
+    }
+    lift();
+    tick();
+    if (untilStopped || room() != r || r->finNivel()) return true;
+    return std::fabs(h->x - x) <= kTol && std::fabs(h->y - y) <= kTol;
+  }
+
+  // The action button with a second finger.
+  void pulsarAccion() {
+    pressTitle("botonAccion", 2);
+    tick();
+    releaseTitle("botonAccion", 2);
+    tick();
+  }
+
+  // Plays a route; false (with a failure naming the step) when a step fails.
+  bool playRoute(const std::vector<Paso>& route) {
+    LevelScene* r = room();
+    for (size_t i = 0; i < route.size(); ++i) {
+      if (room() != r || (r && r->finNivel())) break;   // won before the last step
+      const Paso& p = route[i];
+      bool ok = true;
+      if (p.tipo == Paso::Accion) {
+        pulsarAccion();
+      } else {
+        ok = walkTo(p.x, p.y, p.tipo == Paso::Empujar);
+      }
+      if (!ok) {
+        auto h = heroe();
+        ADD_FAILURE() << "route step " << i << " to (" << p.x << ", " << p.y << ") stuck at ("
+                      << (h ? h->x : -1) << ", " << (h ? h->y : -1) << ")";
+        return false;
+      }
+    }
+    return true;
+  }
+
+  // Puts the hero at a point of the map: a placement, not a walk (the
+  // physics takes a jump of more than 64 px as one), at rest.
+  void placeHero(float x, float y) {
+    auto h = heroe();
+    if (std::hypot(h->x - x, h->y - y) <= 64) {
+      h->x = x;
+      h->y = y + (y > 200 ? -100.0f : 100.0f);
+      pf::Physics::setLinearVelocity(h, 0, 0);
+      step();
+    }
+    h->x = x;
+    h->y = y;
+    pf::Physics::setLinearVelocity(h, 0, 0);
+    step();
+  }
+
+  void tick() {
+    step();
+    ++frames_;
+  }
+
+  // Everything a torn-down room could still own.
+  static int owned(pf::OwnerId owner) {
+    return pf::Timers::count(owner) + pf::Tweens::count(owner) + pf::Runtime::count(owner) +
+           pf::Display::count(owner) + pf::Physics::bodyCount(owner);
+  }
+
+  static constexpr float kTol = 2.5f;
+  std::string finger_;
+  int frames_ = 0;   // frames the route helpers have stepped
+};
+
+}  // namespace ostrevia::testing
