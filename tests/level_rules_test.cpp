@@ -125,10 +125,11 @@ TEST_F(Rules, CrystalHitBoxIsSixteenEitherSideFortyTwoAboveThirtyTwoBelow) {
     step();
     EXPECT_FALSE(room()->finNivel()) << p.x << ", " << p.y;
   }
+  LevelScene* level0 = room();   // level1 is current once the crystal is taken
   heroe()->x = 672;
   heroe()->y = 278;
   step();
-  EXPECT_TRUE(room()->finNivel()) << "16 left and 42 above is on it";
+  EXPECT_TRUE(level0->finNivel()) << "16 left and 42 above is on it";
 }
 
 TEST_F(Rules, EasyModeClockIsAnHourAndAllButInvisible) {
