@@ -31,6 +31,8 @@ struct Texture {
     std::shared_ptr<Texture> tex;
   };
   std::vector<Scaled> scaled;
+  // Per 32x32 cell (tiles): -1 not known yet, 0 has transparent pixels, 1 opaque.
+  std::vector<signed char> opaqueCells;
   Texture() = default;
   Texture(const Texture&) = delete;
   Texture& operator=(const Texture&) = delete;

@@ -89,6 +89,31 @@ Texture* baked(Texture& t, const SDL_Rect& src, int w, int h, SDL_Color mod) {
   return t.scaled.back().tex.get();
 }
 
+// Whether a 32x32 cell of the texture has no transparent pixel: such tiles
+// can be copied without blending, with the same result.
+bool opaqueCell(Texture& t, const SDL_Rect& src) {
+  constexpr int kCell = 32;
+  if (!t.surface || src.w != kCell || src.h != kCell || src.x % kCell || src.y % kCell) return false;
+  const int cols = t.w / kCell, rows = t.h / kCell;
+  const int cx = src.x / kCell, cy = src.y / kCell;
+  if (cx >= cols || cy >= rows) return false;
+  if (t.opaqueCells.empty()) t.opaqueCells.assign(std::size_t(cols * rows), -1);
+  signed char& known = t.opaqueCells[std::size_t(cy * cols + cx)];
+  if (known < 0) {
+    known = 1;
+    for (int y = 0; y < kCell && known; ++y) {
+      const Uint8* p = static_cast<const Uint8*>(t.surface->pixels) + (src.y + y) * t.surface->pitch +
+                       4 * src.x;
+      for (int x = 0; x < kCell; ++x)
+        if (p[4 * x + 3] != 255) {
+          known = 0;
+          break;
+        }
+    }
+  }
+  return known == 1;
+}
+
 void copyOne(Texture& tex, SDL_Texture* st, const SDL_Rect& src, const Affine& m, float x0,
              float y0, float x1, float y1, bool flipX, bool flipY, double extraAngle) {
   SDL_Renderer* r = R().renderer;
@@ -120,6 +145,14 @@ void copyOne(Texture& tex, SDL_Texture* st, const SDL_Rect& src, const Affine& m
           from = {0, 0, dst.w, dst.h};
         }
       }
+    }
+    if (R().surface && plain && bm == SDL_BLENDMODE_BLEND && dst.w == src.w && dst.h == src.h &&
+        opaqueCell(tex, src)) {
+      SDL_SetTextureBlendMode(st, SDL_BLENDMODE_NONE);
+      if (flip) SDL_RenderCopyEx(r, st, &from, &dst, 0, nullptr, SDL_RendererFlip(flip));
+      else SDL_RenderCopy(r, st, &from, &dst);
+      SDL_SetTextureBlendMode(st, SDL_BLENDMODE_BLEND);
+      return;
     }
     if (flip) SDL_RenderCopyEx(r, st, &from, &dst, 0, nullptr, SDL_RendererFlip(flip));
     else SDL_RenderCopy(r, st, &from, &dst);
