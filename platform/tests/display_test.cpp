@@ -228,6 +228,16 @@ TEST_F(DisplayTest, TextKeepsLineBreaksTabsAndAligns) {
   EXPECT_EQ(t2->text(), "HP:\t10\nMP:\t5");
   EXPECT_NEAR(t2->height(), 2 * t1->height(), 1);
   EXPECT_GT(t1->width(), 40);
+  // In a box, long lines wrap at spaces; the box keeps its width.
+  TextOptions boxed = one;
+  boxed.text = "one two three four five six seven eight";
+  boxed.width = 120;
+  auto t4 = Display::newText(boxed);
+  EXPECT_FLOAT_EQ(t4->width(), 120);
+  EXPECT_GE(t4->height(), 3 * t1->height() - 1);
+  t4->setText("one");
+  EXPECT_NEAR(t4->height(), t1->height(), 1);
+  t4->removeSelf();
 
   // Right-aligned in a 300 wide box: ink at the right end, none at the left.
   TextOptions right;
