@@ -20,6 +20,19 @@ struct Point {
   float x, y;
 };
 
+// Plays of a sound in the audio log ("play N FILE ...").
+inline int plays(const std::string& file) {
+  const auto& log = pf::Audio::log();
+  return static_cast<int>(std::count_if(log.begin(), log.end(), [&](const std::string& l) {
+    return l.rfind("play", 0) == 0 && l.find(file) != std::string::npos;
+  }));
+}
+
+inline pf::Color colourOf(const pf::ObjectPtr& o) { return o ? o->fillColor() : pf::Color{-1, -1, -1}; }
+
+inline const pf::Color kClock1{0.3f, 1, 0}, kClock2{0.9f, 1, 0.2f}, kClock3{1, 0, 0};
+inline const pf::Color kGreen{0.2f, 0.81f, 0.2f}, kYellow{1, 0.85f, 0}, kRed{1, 0, 0};
+
 class LevelFixture : public GameFixture {
  protected:
   // Boots straight into a room, with a fresh audio log.
@@ -105,6 +118,29 @@ class LevelFixture : public GameFixture {
   bool asked(const std::string& name) const {
     const auto& r = pf::SceneManager::requests();
     return std::find(r.begin(), r.end(), name) != r.end();
+  }
+
+  // Steps until the clock text changes; returns the frames it took.
+  int nextTick() {
+    const std::string t = clockText();
+    for (int i = 1; i <= 40; ++i) {
+      step();
+      if (clockText() != t) return i;
+    }
+    return -1;
+  }
+  void dieByRestart() {
+    tapTitle("botonMenu");
+    ASSERT_TRUE(room()->finNivel());
+  }
+  void waitForPrompt() {
+    for (int i = 0; i < 60 && !find("continueSiButton"); ++i) step();
+    ASSERT_TRUE(find("continueSiButton"));
+  }
+  // Content position of the hero on the screen.
+  std::pair<float, float> heroOnScreen() {
+    auto h = heroe();
+    return h->parentToContent(h->x, h->y);
   }
 
   // Everything a torn-down room could still own.
