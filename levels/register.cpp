@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "levels/continue_scene.h"
+#include "levels/rooms/level6.h"
 #include "levels/rooms/rooms.h"
 #include "levels/rooms/stage1_rooms.h"
 
@@ -24,6 +25,7 @@ const std::pair<const char*, RoomMaker> kRooms[] = {
     {"level3", &makeLevel3},
     {"level4", &makeLevel4},
     {"level5", &makeLevel5},
+    {"level6", &makeLevel6},
     {"level8", &makeLevel8},
 };
 

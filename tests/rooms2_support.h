@@ -1,0 +1,84 @@
+// Shared helpers of the scenario tests of level6, level7, level9 and the
+// stage play-through: sound counts, a death answered YES, and the rooms as
+// their own classes.
+#pragma once
+
+#include <algorithm>
+#include <string>
+
+#include "level_support.h"
+#include "levels/rooms/level6.h"
+
+namespace ostrevia::testing {
+
+// How many times FILE was played since the audio log was last cleared.
+inline int plays(const std::string& file) {
+  const auto& log = pf::Audio::log();
+  return static_cast<int>(std::count_if(log.begin(), log.end(), [&](const std::string& l) {
+    return l.rfind("play", 0) == 0 && l.find(file) != std::string::npos;
+  }));
+}
+
+class RoomsFixture : public LevelFixture {
+ protected:
+  template <class R>
+  R* roomAs() {
+    return dynamic_cast<R*>(pf::SceneManager::current());
+  }
+  void waitForPrompt() {
+    for (int i = 0; i < 90 && !find("continueSiButton"); ++i) step();
+    ASSERT_TRUE(find("continueSiButton")) << "no continue prompt";
+  }
+  // Answers YES on the shown prompt and steps until the room runs afresh.
+  LevelScene* answerYes() {
+    LevelScene* before = room();
+    const pf::OwnerId owner = before ? before->ownerId() : 0;
+    tapTitle("continueSiButton");
+    return nextVisit(owner);
+  }
+  // level6 as a player who does not know the drawn doors: at each wall he
+  // walks up to it, goes to its nearer end and along the doors until one
+  // opens, then through it; last up the middle to the crystal. True once the
+  // crystal is taken.
+  bool playLevel6() {
+    auto* r = roomAs<Level6Scene>();
+    if (!r) return false;
+    constexpr int kFirst[4] = {1, 4, 8, 13}, kLast[4] = {3, 7, 12, 18};
+    for (int fila = 0; fila < 4; ++fila) {
+      const float lineY = r->puerta(kFirst[fila])->y + 32;   // pressed against the wall
+      if (!walkTo({heroe()->x, lineY})) return false;
+      const float left = r->puerta(kFirst[fila])->x, right = r->puerta(kLast[fila])->x;
+      const bool fromLeft = std::fabs(heroe()->x - left) <= std::fabs(heroe()->x - right);
+      if (!walkTo({fromLeft ? left : right, lineY})) return false;
+      int opened = 0;
+      for (int i = 0; i < 200 && !opened; ++i) {
+        for (int n = kFirst[fila]; n <= kLast[fila]; ++n)
+          if (!pf::Physics::hasBody(r->puerta(n))) opened = n;
+        if (!opened) {
+          fingerOn(fromLeft ? "flechaDerecha" : "flechaIzquierda");
+          step();
+        }
+      }
+      lift();
+      if (!opened) {
+        ADD_FAILURE() << "no door of wall " << fila + 1 << " opened; hero at " << heroe()->x << ", " << heroe()->y;
+        return false;
+      }
+      const float nextY = fila < 3 ? r->puerta(kFirst[fila + 1])->y + 32 : 256;
+      if (!walkTo({r->puerta(opened)->x, heroe()->y}) || !walkTo({r->puerta(opened)->x, nextY})) return false;
+    }
+    if (!walkTo({240, 256})) return false;
+    fingerOn("flechaArriba");
+    for (int i = 0; i < 90 && !r->finNivel(); ++i) step();
+    lift();
+    return r->finNivel();
+  }
+  // Places the hero (a jump, not a walk) and runs one frame.
+  void placeHero(float x, float y) {
+    heroe()->x = x;
+    heroe()->y = y;
+    step();
+  }
+};
+
+}  // namespace ostrevia::testing
