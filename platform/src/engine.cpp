@@ -41,6 +41,7 @@ struct EngineState {
   std::vector<Injected> injected, handling;   // swapped each frame: no allocation
   std::map<SDL_FingerID, int> fingers;        // SDL finger -> our id
   bool mouseDown = false;
+  bool stepping = false;
   Engine::GlobalsFn globals;
 };
 EngineState& E() {
@@ -178,6 +179,7 @@ bool Engine::init(const Options& opts, std::string* error) {
     return false;
   };
   e.opts = opts;
+  e.stepping = false;
   e.frame = 0;
   e.timeMs = 0;
   e.injected.clear();
@@ -254,6 +256,11 @@ double Engine::timeMs() { return E().timeMs; }
 
 void Engine::step() {
   auto& e = E();
+  if (e.stepping) {   // a handler asking for a frame inside a frame: refuse, keep the order
+    print("Engine::step called during a frame; ignored");
+    return;
+  }
+  e.stepping = true;
   ++e.frame;
   e.timeMs = e.frame * kFrameMs;
   inputPhase();                                   // 1
@@ -267,6 +274,7 @@ void Engine::step() {
     detail::drawFrame();
     maybeScreenshotEvery();
   }
+  e.stepping = false;
 }
 
 void Engine::stepFrames(int n) {
@@ -275,6 +283,10 @@ void Engine::stepFrames(int n) {
 
 int Engine::run() {
   auto& e = E();
+  if (!e.initialised) {
+    print("Engine::run: the engine is not started (Engine::init)");
+    return 1;
+  }
   auto limitReached = [&] { return e.opts.frames >= 0 && e.frame >= e.opts.frames; };
   if (e.opts.headless) {
     while (!System::quitRequested() && !limitReached()) step();
