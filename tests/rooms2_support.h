@@ -1,6 +1,6 @@
 // Shared helpers of the scenario tests of level6, level7, level9 and the
-// stage play-through: sound counts, a death answered YES, and the rooms as
-// their own classes.
+// stage play-through: a death answered YES, the rooms as their own classes,
+// and a player's way through level6.
 #pragma once
 
 #include <algorithm>
@@ -10,14 +10,6 @@
 #include "levels/rooms/level6.h"
 
 namespace ostrevia::testing {
-
-// How many times FILE was played since the audio log was last cleared.
-inline int plays(const std::string& file) {
-  const auto& log = pf::Audio::log();
-  return static_cast<int>(std::count_if(log.begin(), log.end(), [&](const std::string& l) {
-    return l.rfind("play", 0) == 0 && l.find(file) != std::string::npos;
-  }));
-}
 
 class RoomsFixture : public LevelFixture {
  protected:
