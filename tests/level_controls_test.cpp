@@ -107,11 +107,10 @@ TEST_F(RoomControls, WallsStopTheHeroHeadOnAtTheFastestSpeed) {
   push("flechaIzquierda", true, 48, false);
 }
 
-// Sliding along a wall built of stacked tiles: at 7 px a frame the hero's
-// square body catches on the seams between the wall's tile rows (it stops at
-// y 207.5 against the west wall); bevelling the body's corners by a pixel in
-// the physics layer frees it.
-TEST_F(RoomControls, DISABLED_TheFastestHeroSlidesAlongAWallOfStackedTiles) {
+// Sliding along a wall built of stacked tiles: at 7 px a frame a square body
+// would catch on the seams between the wall's tile rows (it stopped at y 207.5
+// against the west wall); moving bodies have their corners cut for this.
+TEST_F(RoomControls, TheFastestHeroSlidesAlongAWallOfStackedTiles) {
   bootRoom("level0");
   reenterAtFastestSpeed();
   push("flechaArriba", false, 144, false);

@@ -136,6 +136,16 @@ float coreHalf(float sizePx) {
   return std::max(sizePx * 0.5f / kScale - b2_polygonRadius, 0.5f * b2_linearSlop);
 }
 
+// A moving box has its corners cut by under half a pixel: a wall of stacked tiles has
+// seams between its boxes, and a square corner sliding along it catches on
+// every seam, while a cut corner rides over them.
+void setMovingBox(b2PolygonShape& shape, float hx, float hy) {
+  const float cut = std::min(0.4f / kScale, std::min(hx, hy) * 0.25f);
+  const b2Vec2 v[8] = {{-hx + cut, -hy}, {hx - cut, -hy}, {hx, -hy + cut}, {hx, hy - cut},
+                       {hx - cut, hy},   {-hx + cut, hy}, {-hx, hy - cut}, {-hx, -hy + cut}};
+  shape.Set(v, 8);
+}
+
 b2BodyType toB2(BodyType t) {
   switch (t) {
     case BodyType::Static: return b2_staticBody;
@@ -292,7 +302,10 @@ bool Physics::addBody(const ObjectPtr& obj, BodyOptions opts) {
   } else {
     const float bw = std::max(opts.boxWidth.value_or(obj->width() * sw), 1.0f);
     const float bh = std::max(opts.boxHeight.value_or(obj->height() * sh), 1.0f);
-    box.SetAsBox(coreHalf(bw), coreHalf(bh));
+    if (opts.type == BodyType::Static)
+      box.SetAsBox(coreHalf(bw), coreHalf(bh));
+    else
+      setMovingBox(box, coreHalf(bw), coreHalf(bh));
     fix.shape = &box;
   }
   fix.density = opts.density;
