@@ -92,7 +92,9 @@ void LevelScene::textoBonus(int segundos, bool esTiempo) {
   } else {
     return;
   }
-  // Made above the view; it dies with the room at the latest.
+  // Made above the view and owned by the app, so the exit's text fades on
+  // across the change of room; the fade's end removes it.
+  pf::OwnerScope app(pf::kAppOwner);
   auto t = pf::Display::newText(o);
   t->x = o.x;
   t->y = o.y;

@@ -76,12 +76,17 @@ TEST_F(PlayThrough, WinsLevel0ThenLevel2) {
   EXPECT_EQ(game().HP, hp) << "Restart cannot kill a hero who has won";
   EXPECT_EQ(pf::SceneManager::loaded("level0"), nullptr);
   EXPECT_EQ(owned(owner0), 0);
+  // The bonus text fades on across the change of room, then is gone.
+  ASSERT_NE(find("textoBonus"), nullptr) << "the +10s fades across the change";
+  EXPECT_LT(find("textoBonus")->alpha, 1.0f);
   int fade = 1;
   while (pf::SceneManager::currentName() == "level1" && fade < 100) {
     step();
     ++fade;
   }
   EXPECT_NEAR(fade, 24, 2) << "an 800 ms fade";
+  step(50 - fade);
+  EXPECT_EQ(find("textoBonus"), nullptr) << "removed at the end of its 1500 ms fade";
   const int carried = game().secondsLeft;
 
   // level2 shows the clock level0 left and counts on from it.
