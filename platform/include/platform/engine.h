@@ -62,13 +62,22 @@ class Engine {
   // Injected input, handled in the next frame's input phase.
   static void injectTouch(Phase phase, float x, float y, int id = 1);
   static void injectKey(const std::string& keyName, KeyPhase phase);
-  // Loads a script (format in the README); false with *error on a bad line.
+  // Loads a script; false with *error "FILE:LINE: what is wrong" on a bad line.
+  // One event per line, "#" starts a comment; F is a frame number (from 1):
+  //   at F press X Y [ID]      at F move X Y [ID]      at F release X Y [ID]
+  //   at F tap X Y             (press at F, release at F + 1)
+  //   at F hold X Y UNTIL G    (press at F, release at G)
+  // X Y are content units, or "@TITLE": the centre of the topmost shown object
+  // with that title, found at that frame. ID is the finger (default 1).
   static bool loadScript(const std::string& path, std::string* error = nullptr);
   static bool loadScriptText(const std::string& text, std::string* error = nullptr);
 
   // Writes a PNG of the last drawn frame (the window's size, or 560x420).
   static bool screenshot(const std::string& file);
-  // The game's named globals for --dump-state.
+  // The game's named globals for --dump-state. The dump is one JSON object:
+  // {"frame", "scene", "globals": {name: value}, "objects": [{"title", "x", "y",
+  // "visible", "alpha"}]} listing every titled object on the stage in drawing
+  // order (x, y in its parent's coordinates; visible: shown on stage now).
   using GlobalsFn = std::function<std::vector<std::pair<std::string, DumpValue>>()>;
   static void setGlobalsProvider(GlobalsFn fn);
   static std::string dumpStateJson();
