@@ -39,16 +39,16 @@ void LevelScene::mostrarCrystal() {
   crystalListener_ = pf::Runtime::onFrame([this](const pf::FrameEvent&) { CrystalCollision(); });
 }
 
-bool LevelScene::enCristal(const pf::SpritePtr& c) const {
+bool LevelScene::enCristal(const pf::SpritePtr& c, float halfWidth) const {
   if (finNivel_ || !c) return false;
   const CrystalStyle& st = cfg_.crystalStyle;
   const float hx = rig_.heroe->x, hy = rig_.heroe->y;
-  return c->x - st.halfWidth <= hx && hx <= c->x + st.halfWidth && c->y - st.boxAbove <= hy &&
+  return c->x - halfWidth <= hx && hx <= c->x + halfWidth && c->y - st.boxAbove <= hy &&
          hy <= c->y + st.boxBelow;
 }
 
 void LevelScene::CrystalCollision() {
-  if (!enCristal(Crystal_)) return;
+  if (!enCristal(Crystal_, cfg_.crystalStyle.halfWidth)) return;
   if (cfg_.crystalStyle.needsShown && !Crystal_->isVisible) return;
   if (cfg_.crystalStyle.needsWeaponHidden && rig_.PJArma->isVisible) return;
   crystalListener_.remove();
@@ -63,7 +63,7 @@ void LevelScene::CrystalCollision() {
 }
 
 void LevelScene::CrystalTimeCollision() {
-  if (!enCristal(CrystalTime_)) return;
+  if (!enCristal(CrystalTime_, 16)) return;   // the time crystal's box is never narrowed
   textoBonus(segundosCrystalTime_, true);
   CrystalTime_->isVisible = false;
   play("audio/SE/Powerup.mp3");

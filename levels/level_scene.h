@@ -49,7 +49,7 @@ struct Tile {
 struct CrystalStyle {
   std::string layer = "paredes";
   std::string sequence = "girando";   // combat rooms: "violeta", the same frames
-  float halfWidth = 16;               // level7 narrows it to 12
+  float halfWidth = 16;               // the exit crystal's; level7 narrows it to 12
   float boxAbove = 42, boxBelow = 32;
   bool needsShown = false;            // rooms that reveal it later (level9, combat rooms)
   bool needsWeaponHidden = false;     // combat rooms: not taken during a swing
@@ -151,7 +151,7 @@ class LevelScene : public pf::Scene {
   void registrarCrystal();
   void CrystalCollision();
   void CrystalTimeCollision();
-  bool enCristal(const pf::SpritePtr& cristal) const;
+  bool enCristal(const pf::SpritePtr& cristal, float halfWidth) const;
   void textoBonus(int segundos, bool esTiempo);
   void registrarContinue();
   bool respuestaContinue(bool si, const pf::TouchEvent& e);

@@ -5,6 +5,7 @@
 
 #include "levels/continue_scene.h"
 #include "levels/rooms/level6.h"
+#include "levels/rooms/level7.h"
 #include "levels/rooms/rooms.h"
 #include "levels/rooms/stage1_rooms.h"
 
@@ -26,6 +27,7 @@ const std::pair<const char*, RoomMaker> kRooms[] = {
     {"level4", &makeLevel4},
     {"level5", &makeLevel5},
     {"level6", &makeLevel6},
+    {"level7", &makeLevel7},
     {"level8", &makeLevel8},
 };
 

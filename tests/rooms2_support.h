@@ -8,6 +8,7 @@
 
 #include "level_support.h"
 #include "levels/rooms/level6.h"
+#include "levels/rooms/level7.h"
 
 namespace ostrevia::testing {
 
@@ -64,6 +65,33 @@ class RoomsFixture : public LevelFixture {
     for (int i = 0; i < 90 && !r->finNivel(); ++i) step();
     lift();
     return r->finNivel();
+  }
+  // Waits on the near side of a rock run until crossing it at x is safe: the
+  // rock has passed him, or is far enough east not to reach him before he is
+  // over (the run is about 56 px deep: 14 frames at 4 px a frame).
+  void waitForRock(int n, float x) {
+    auto* r = roomAs<Level7Scene>();
+    for (int i = 0; i < 300; ++i) {
+      const auto& rock = r->roca(n);
+      if (rock.x < x - 24 || rock.x - r->rocaSpeed(n) * 20 > x + 24) return;
+      step();
+    }
+  }
+  // level7: the time crystal, down across the upper run to the landing, east
+  // along it, down across the lower run into the gallery, west to the exit
+  // crystal. True once it is taken.
+  bool playLevel7() {
+    auto* r = roomAs<Level7Scene>();
+    if (!r) return false;
+    if (!walkPath({{176, 64}, {176, 96}, {288, 96}, {288, 144}})) return false;
+    waitForRock(1, 288);
+    if (!walkPath({{288, 256}, {448, 256}})) return false;
+    waitForRock(2, 448);
+    if (!walkPath({{448, 416}, {200, 416}})) return false;
+    fingerOn("flechaIzquierda");
+    for (int i = 0; i < 30 && !r->finNivel(); ++i) step();
+    lift();
+    return r->finNivel() && game().HP > 0;
   }
   // Places the hero (a jump, not a walk) and runs one frame.
   void placeHero(float x, float y) {
