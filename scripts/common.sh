@@ -6,7 +6,7 @@ PACKAGES=(
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   libbox2d-dev nlohmann-json3-dev libstb-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  lame vorbis-tools fonts-dotgothic16 fonts-dejavu-core tiled
+  lame vorbis-tools fonts-dotgothic16 fonts-dejavu-core fonts-roboto-unhinted tiled
 )
 
 jobs_count() { nproc 2>/dev/null || echo 4; }
