@@ -7,6 +7,7 @@ PACKAGES=(
   libbox2d-dev nlohmann-json3-dev libstb-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   lame vorbis-tools fonts-dotgothic16 fonts-dejavu-core fonts-roboto-unhinted tiled
+  xvfb xauth xdotool
 )
 
 jobs_count() { nproc 2>/dev/null || echo 4; }
