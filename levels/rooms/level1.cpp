@@ -5,7 +5,7 @@
 
 namespace ostrevia {
 
-std::unique_ptr<pf::Scene> makeLevel1(Game& game) {
+SwitchFireCard level1Card() {
   SwitchFireCard c;
   c.room = switchRoomBase("level1", "nivel1", "maps/level1Interruptores.json", -70);
   c.room.start = {12, 7};
@@ -17,7 +17,11 @@ std::unique_ptr<pf::Scene> makeLevel1(Game& game) {
       {{12, 3}, 360, 385, {1, 3}},
       {{14, 3}, 420, 445, {2}},
   };
-  return std::make_unique<SwitchFireRoom>(game, std::move(c));
+  return c;
+}
+
+std::unique_ptr<pf::Scene> makeLevel1(Game& game) {
+  return std::make_unique<SwitchFireRoom>(game, level1Card());
 }
 
 }  // namespace ostrevia

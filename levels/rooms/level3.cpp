@@ -6,7 +6,7 @@
 
 namespace ostrevia {
 
-std::unique_ptr<pf::Scene> makeLevel3(Game& game) {
+SwitchFireCard level3Card() {
   SwitchFireCard c;
   c.room = switchRoomBase("level3", "nivel3", "maps/level3Interruptores.json", -70);
   c.room.start = {12, 7};
@@ -20,7 +20,11 @@ std::unique_ptr<pf::Scene> makeLevel3(Game& game) {
       {{15, 3}, 452, 477, {3}},
   };
   c.segundoCrystal = Tile{17.5f, 7.5f};
-  return std::make_unique<SwitchFireRoom>(game, std::move(c));
+  return c;
+}
+
+std::unique_ptr<pf::Scene> makeLevel3(Game& game) {
+  return std::make_unique<SwitchFireRoom>(game, level3Card());
 }
 
 }  // namespace ostrevia

@@ -42,25 +42,29 @@ void cuerpoEstatico(const pf::ObjectPtr& o) {
   pf::Physics::addBody(o, b);
 }
 
+}  // namespace
+
+RoomConfig level4Card() {
+  RoomConfig c;
+  c.nombreNivel = "level4";
+  c.tituloEs = "nivel4";
+  c.mapFile = "maps/level4Rejas.json";
+  c.mapX = 0;
+  c.camera = CameraMargins{-192, -16, -9.6f, 6.4f};
+  c.start = {5, 15.8f};
+  c.crystal = {12.5f, 2.5f};
+  c.crystalTime = Tile{7, 10.5f};
+  c.siguiente = "level5";
+  c.botonAccionShown = true;
+  c.sonidos = {kSwitch2, kOpen3, kClose2};
+  return c;
+}
+
+namespace {
+
 class Level4 : public LevelScene {
  public:
-  explicit Level4(Game& game) : LevelScene(game, card()) {}
-
-  static RoomConfig card() {
-    RoomConfig c;
-    c.nombreNivel = "level4";
-    c.tituloEs = "nivel4";
-    c.mapFile = "maps/level4Rejas.json";
-    c.mapX = 0;
-    c.camera = CameraMargins{-192, -16, -9.6f, 6.4f};
-    c.start = {5, 15.8f};
-    c.crystal = {12.5f, 2.5f};
-    c.crystalTime = Tile{7, 10.5f};
-    c.siguiente = "level5";
-    c.botonAccionShown = true;
-    c.sonidos = {kSwitch2, kOpen3, kClose2};
-    return c;
-  }
+  explicit Level4(Game& game) : LevelScene(game, level4Card()) {}
 
  protected:
   void crearObjetosSala() override {

@@ -40,24 +40,28 @@ const std::array<Bola, 2> kBolas = {{
 }};
 constexpr float kZona = 10;
 
+}  // namespace
+
+RoomConfig level5Card() {
+  RoomConfig c;
+  c.nombreNivel = "level5";
+  c.tituloEs = "nivel5";
+  c.mapFile = "maps/level5boxes.json";
+  c.mapX = 0;
+  c.camera = CameraMargins{-16, 16, -9.6f, 6.4f};
+  c.start = {10.5f, 5.5f};
+  c.crystal = {10.5f, 3.5f};
+  c.crystalFromStart = false;   // shown once both marks are lit
+  c.siguiente = "level6";
+  c.sonidos = {kSaint7, kSaint6};
+  return c;
+}
+
+namespace {
+
 class Level5 : public LevelScene {
  public:
-  explicit Level5(Game& game) : LevelScene(game, card()) {}
-
-  static RoomConfig card() {
-    RoomConfig c;
-    c.nombreNivel = "level5";
-    c.tituloEs = "nivel5";
-    c.mapFile = "maps/level5boxes.json";
-    c.mapX = 0;
-    c.camera = CameraMargins{-16, 16, -9.6f, 6.4f};
-    c.start = {10.5f, 5.5f};
-    c.crystal = {10.5f, 3.5f};
-    c.crystalFromStart = false;   // shown once both marks are lit
-    c.siguiente = "level6";
-    c.sonidos = {kSaint7, kSaint6};
-    return c;
-  }
+  explicit Level5(Game& game) : LevelScene(game, level5Card()) {}
 
  protected:
   void crearObjetosSala() override {

@@ -6,7 +6,7 @@
 
 namespace ostrevia {
 
-std::unique_ptr<pf::Scene> makeLevel8(Game& game) {
+SwitchFireCard level8Card() {
   SwitchFireCard c;
   c.room = switchRoomBase("level8", "nivel8", "maps/level8Interruptores.json", -60);
   c.room.start = {11, 7.5f};
@@ -21,7 +21,11 @@ std::unique_ptr<pf::Scene> makeLevel8(Game& game) {
       {{16, 3}, 484, 508, {4}},
   };
   c.paraCanal2 = true;
-  return std::make_unique<SwitchFireRoom>(game, std::move(c));
+  return c;
+}
+
+std::unique_ptr<pf::Scene> makeLevel8(Game& game) {
+  return std::make_unique<SwitchFireRoom>(game, level8Card());
 }
 
 }  // namespace ostrevia

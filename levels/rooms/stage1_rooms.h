@@ -4,10 +4,18 @@
 
 #include <memory>
 
+#include "levels/puzzles/switch_fire.h"
 #include "platform/platform.h"
 #include "shell/game.h"
 
 namespace ostrevia {
+
+// The rooms' cards, for the map checks.
+SwitchFireCard level1Card();
+SwitchFireCard level3Card();
+SwitchFireCard level8Card();
+RoomConfig level4Card();
+RoomConfig level5Card();
 
 std::unique_ptr<pf::Scene> makeLevel1(Game& game);
 std::unique_ptr<pf::Scene> makeLevel3(Game& game);

@@ -6,11 +6,17 @@
 // layers). Ir walks to a point, x first and then y, and must get there.
 // Empujar walks toward a point along one axis until the hero gets there or
 // stops moving (against a wall, a lever, a ball pinned to a wall). Accion
-// taps the action button. A route ends on the room's exit crystal.
+// taps the action button. Bola pushes a ball (level5) from where it lies now:
+// the hero lines up behind it, first along the push's axis and then across
+// it (so he must already stand clear of it on the near side), and walks on
+// for `x` pixels; the ball rolls on by itself. esperar waits until a ball is
+// at rest. A route ends on the room's
+// exit crystal.
 #pragma once
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -22,29 +28,37 @@
 namespace ostrevia::testing {
 
 struct Paso {
-  enum Tipo { Ir, Empujar, Accion } tipo;
+  enum Tipo { Ir, Empujar, Accion, Bola } tipo;
   float x = 0, y = 0;
+  const char* bola = "";   // Bola: the ball's title
+  int dx = 0, dy = 0;      // Bola: the push's direction
 };
 
 inline Paso ir(float x, float y) { return {Paso::Ir, x, y}; }
 inline Paso empujar(float x, float y) { return {Paso::Empujar, x, y}; }
 inline Paso accion() { return {Paso::Accion, 0, 0}; }
+inline Paso bola(const char* title, int dx, int dy, float pixels) {
+  return {Paso::Bola, pixels, 0, title, dx, dy};
+}
+// Waits for a ball to come to rest.
+inline Paso esperar(const char* title) { return {Paso::Bola, 0, 0, title, 0, 0}; }
 
 // level1: up through the railing's opening, switches 1 and 2, back down to
 // the start, which lies on the crystal.
 inline const std::vector<Paso> kLevel1Route = {
     ir(368, 112), ir(308, 112), accion(), ir(372, 112), accion(), ir(368, 112), ir(368, 208)};
 
-// level3: round the railing's east end, switches 2 and 3, down to the crystal.
+// level3: east through the railing's opening, switches 2 and 3, back down
+// and east to the crystal.
 inline const std::vector<Paso> kLevel3Route = {
-    ir(548, 208), ir(548, 112), ir(340, 112), accion(), ir(400, 112), accion(),
-    ir(548, 112), ir(548, 224)};
+    ir(464, 208), ir(464, 112), ir(340, 112), accion(), ir(400, 112), accion(),
+    ir(464, 112), ir(464, 224), ir(544, 224)};
 
-// level8: round the railing's west end, switches 2, 3 and 4, then east past
-// the start to the crystal.
+// level8: straight up through the railing's opening, switches 2, 3 and 4,
+// back down and east to the crystal.
 inline const std::vector<Paso> kLevel8Route = {
-    ir(160, 224), ir(160, 112), ir(308, 112), accion(), ir(368, 112), accion(),
-    ir(432, 112), accion(), ir(160, 112), ir(160, 224), ir(544, 224)};
+    ir(336, 112), ir(308, 112), accion(), ir(368, 112), accion(), ir(432, 112), accion(),
+    ir(336, 112), ir(336, 224), ir(544, 224)};
 
 // level4: up the west corridor to lever 1, down past the time crystal, along
 // the lower hall to lever 3, up the east corridor to lever 2, then round to
@@ -56,12 +70,15 @@ inline const std::vector<Paso> kLevel4Route = {
     empujar(704, 60), accion(),   ir(480, 80),  ir(480, 368),     ir(384, 368),
     ir(384, 80)};
 
-// level5: each ball pushed up against the north wall, then along it to its
-// mark (the red one east, the blue one west); then the crystal between them.
+// level5: the red ball nudged south onto the railing, from which it bounces
+// and creeps back north until the north wall stops it; then rolled east
+// along the wall onto its mark. The blue one the same way, rolled west.
+// Then the crystal between the marks.
 inline const std::vector<Paso> kLevel5Route = {
-    ir(320, 232), ir(144, 232), empujar(144, 60),  ir(144, 160), ir(100, 160),
-    empujar(100, 60), empujar(540, 112), ir(540, 232), ir(496, 232), empujar(496, 60),
-    ir(496, 160), ir(540, 160), empujar(540, 60), empujar(100, 112), ir(320, 112)};
+    ir(320, 140),           bola("Box1", 0, 1, 16), ir(144, 140),           ir(100, 140),
+    esperar("Box1"),        ir(100, 112),           bola("Box1", 1, 0, 200), ir(496, 140),
+    bola("Box2", 0, 1, 16), ir(540, 140),           esperar("Box2"),        ir(522, 112),
+    bola("Box2", -1, 0, 440), ir(320, 112)};
 
 class Stage1Fixture : public GameFixture {
  protected:
@@ -139,6 +156,38 @@ class Stage1Fixture : public GameFixture {
     return std::fabs(h->x - x) <= kTol && std::fabs(h->y - y) <= kTol;
   }
 
+  // Lines up behind a ball and pushes it (see Paso::Bola). It waits for a
+  // rolling ball to slow down (a bounced one keeps creeping), and follows
+  // it while lining up across the push.
+  bool pushBall(const std::string& title, int dx, int dy, float pixels) {
+    auto all = pf::Display::findByTitle(title);
+    auto it = std::find_if(all.begin(), all.end(), [](const pf::ObjectPtr& o) { return o->shownOnStage(); });
+    if (it == all.end()) return false;
+    const pf::ObjectPtr b = *it;
+    const float slow = (dx == 0 && dy == 0) ? 1 : 40;   // px per second
+    for (int i = 0; i < 600; ++i) {
+      auto [vx, vy] = pf::Physics::linearVelocity(b);
+      if (std::hypot(vx, vy) < slow) break;
+      tick();
+    }
+    if (dx == 0 && dy == 0) return true;
+    auto h = heroe();
+    constexpr float kBehind = 26;   // hero half (16) + ball half (7) + a little
+    if (dx != 0 ? !walkTo(b->x - dx * kBehind, h->y) : !walkTo(h->x, b->y - dy * kBehind)) return false;
+    float last = -1e9f;
+    for (int i = 0; i < 120; ++i) {   // across the push, onto the ball's line (or as near as walls let him)
+      const float d = dx != 0 ? b->y - h->y : b->x - h->x;
+      const float at = dx != 0 ? h->y : h->x;
+      if (std::fabs(d) <= kTol || std::fabs(at - last) < 0.5f) break;
+      last = at;
+      fingerOn(dx != 0 ? (d > 0 ? "flechaAbajo" : "flechaArriba") : (d > 0 ? "flechaDerecha" : "flechaIzquierda"));
+      tick();
+    }
+    lift();
+    tick();
+    return walkTo(h->x + dx * pixels, h->y + dy * pixels, true);
+  }
+
   // The action button with a second finger.
   void pulsarAccion() {
     pressTitle("botonAccion", 2);
@@ -156,6 +205,8 @@ class Stage1Fixture : public GameFixture {
       bool ok = true;
       if (p.tipo == Paso::Accion) {
         pulsarAccion();
+      } else if (p.tipo == Paso::Bola) {
+        ok = pushBall(p.bola, p.dx, p.dy, p.x);
       } else {
         ok = walkTo(p.x, p.y, p.tipo == Paso::Empujar);
       }
