@@ -172,6 +172,50 @@ TEST_F(SwitchRooms, PressesWhileDeadWorkNothingButStillWhiten) {
   EXPECT_EQ(played("Switch2"), 0);
 }
 
+// One finger holds an arrow while another works the button; a touch that
+// begins elsewhere and ends on the button only whitens it; one that slides
+// off the button keeps the red tint until the next release there.
+TEST_F(SwitchRooms, ActionButtonTouchesAcrossFingers) {
+  enterRoom("level1");
+  placeHero(240, 112);
+  fingerOn("flechaDerecha");
+  step(2);
+  const float x0 = heroe()->x;
+  pressTitle("botonAccion", 2);
+  step();
+  releaseTitle("botonAccion", 2);
+  step();
+  EXPECT_FLOAT_EQ(heroe()->x, x0 + 8) << "the walk goes on through the other finger's press";
+  lift();
+  step();
+
+  auto boton = find("botonAccion");
+  ASSERT_TRUE(boton);
+  const float bx = boton->contentBounds().x + 20, by = boton->contentBounds().y + 20;
+  auto sw = sala()->interruptor(2);
+  placeHero(sw->x, 112);
+  const std::string before = fires();
+  press(420, 60, 3);   // right half, away from the button
+  step();
+  move(bx, by, 3);
+  step();
+  release(bx, by, 3);
+  step();
+  EXPECT_EQ(boton->fillColor(), (pf::Color{1, 1, 1}));
+  EXPECT_EQ(fires(), before) << "only a touch that begins on the button works a switch";
+
+  press(bx, by, 3);
+  step();
+  EXPECT_NE(fires(), before);
+  move(420, 60, 3);
+  step();
+  release(420, 60, 3);
+  step();
+  EXPECT_EQ(boton->fillColor(), (pf::Color{1, 0.3f, 0.2f})) << "slid off: still red";
+  tap(bx, by);
+  EXPECT_EQ(boton->fillColor(), (pf::Color{1, 1, 1}));
+}
+
 // A death in each switch room, answered YES, brings the room back as its
 // card has it, whatever was solved before; the old room owns nothing.
 TEST_F(SwitchRooms, DeathAndYesReentersEachRoomAfresh) {

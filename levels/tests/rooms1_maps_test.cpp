@@ -126,6 +126,19 @@ TEST(Rooms1Maps, LeverAndBallRoomsFitTheClockTheStageCanHaveLeft) {
   expectCameraBounds(level4Card());
 }
 
+// Nothing holds the hero inside a map but its walls: every edge tile is one.
+TEST(Rooms1Maps, EveryEdgeTileIsWall) {
+  for (const RoomConfig& c : {level1Card().room, level3Card().room, level8Card().room, level4Card(), level5Card()}) {
+    std::string error;
+    auto grid = MapGrid::load(mapPath(c.mapFile), &error);
+    ASSERT_TRUE(grid) << error;
+    for (int x = 1; x <= grid->width(); ++x)
+      for (int y : {1, grid->height()}) EXPECT_TRUE(grid->wall(x, y)) << c.mapFile << " (" << x << ", " << y << ")";
+    for (int y = 1; y <= grid->height(); ++y)
+      for (int x : {1, grid->width()}) EXPECT_TRUE(grid->wall(x, y)) << c.mapFile << " (" << x << ", " << y << ")";
+  }
+}
+
 TEST(Rooms1Maps, Level5BallsMarksAndCrystalLieOnOpenFloor) {
   const RoomConfig c = level5Card();
   Requirements req;
