@@ -6,6 +6,7 @@
 #include "levels/continue_scene.h"
 #include "levels/rooms/level6.h"
 #include "levels/rooms/level7.h"
+#include "levels/rooms/level9.h"
 #include "levels/rooms/rooms.h"
 #include "levels/rooms/stage1_rooms.h"
 
@@ -29,6 +30,7 @@ const std::pair<const char*, RoomMaker> kRooms[] = {
     {"level6", &makeLevel6},
     {"level7", &makeLevel7},
     {"level8", &makeLevel8},
+    {"level9", &makeLevel9},
 };
 
 }  // namespace

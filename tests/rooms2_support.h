@@ -9,6 +9,7 @@
 #include "level_support.h"
 #include "levels/rooms/level6.h"
 #include "levels/rooms/level7.h"
+#include "levels/rooms/level9.h"
 
 namespace ostrevia::testing {
 
@@ -92,6 +93,77 @@ class RoomsFixture : public LevelFixture {
     for (int i = 0; i < 30 && !r->finNivel(); ++i) step();
     lift();
     return r->finNivel() && game().HP > 0;
+  }
+  // level9: runs a clockwise loop round the vault, ahead of the slower Death
+  // figure, until the crystal shows; then, whenever a dash to it (along x
+  // then y, or y then x) played forward against the figure's chase is safe,
+  // takes it. True once it is taken, alive.
+  bool playLevel9(double* closest = nullptr, const std::string& shot = "", int shotFrame = 0) {
+    auto* r = roomAs<Level9Scene>();
+    if (!r) return false;
+    const Point loop[] = {{560, 160}, {80, 160}, {80, 480}, {560, 480}};
+    int next = 3;
+    Point target{560, heroe()->y};
+    bool dashing = false;
+    double nearest = 1e9;
+    for (int frame = 0; frame < 2400 && !r->finNivel(); ++frame) {
+      auto h = heroe();
+      auto m = r->laMuerte();
+      nearest = std::min(nearest, std::hypot(double(h->x - m->x), double(h->y - m->y)));
+      if (!shot.empty() && frame == shotFrame) screenshot(shot);
+      auto c = r->crystalAparece() ? find("Crystal") : nullptr;
+      if (c && !dashing) {
+        for (bool xFirst : {true, false}) {
+          if (!safeDash(h->x, h->y, m->x, m->y, c->x, c->y, xFirst)) continue;
+          dashing = true;
+          target = xFirst ? Point{c->x, h->y} : Point{h->x, c->y};
+          next = -1;
+          break;
+        }
+      }
+      const float dx = target.x - h->x, dy = target.y - h->y;
+      if (std::fabs(dx) <= 2 && std::fabs(dy) <= 2) {
+        if (dashing) {
+          target = {c->x, c->y};
+        } else {
+          target = loop[next];
+          next = (next + 1) % 4;
+        }
+        if (std::fabs(target.x - h->x) <= 2 && std::fabs(target.y - h->y) <= 2) {
+          fingerOn("flechaArriba");   // on the crystal's spot: one more step in
+          step();
+        }
+        continue;
+      }
+      fingerOn(std::fabs(dx) > 2 ? (dx > 0 ? "flechaDerecha" : "flechaIzquierda")
+                                 : (dy > 0 ? "flechaAbajo" : "flechaArriba"));
+      step();
+    }
+    lift();
+    if (closest) *closest = nearest;
+    return r->finNivel() && game().HP > 0;
+  }
+  // Whether a dash from the hero to a crystal, along one axis and then the
+  // other at 4 px a frame, gets into its pick-up box before the figure,
+  // stepping as it does, comes within a few frames of catching him.
+  static bool safeDash(float hx, float hy, float mx, float my, float cx, float cy, bool xFirst) {
+    const float s = 2.8f;
+    auto toward = [](float& v, float goal) { v += goal > v ? std::min(4.0f, goal - v) : -std::min(4.0f, v - goal); };
+    for (int f = 0; f < 300; ++f) {
+      const bool xDone = std::fabs(hx - cx) < 0.5f, yDone = std::fabs(hy - cy) < 0.5f;
+      if ((xFirst && !xDone) || yDone) toward(hx, cx); else toward(hy, cy);
+      if (hx >= cx - 16 && hx <= cx + 16 && hy >= cy - 42 && hy <= cy + 32) return true;
+      if (hx < mx - 32) mx -= s;
+      else if (hx > mx + 32) mx += s;
+      else if (hy <= my - 32) my -= s;
+      else if (hy >= my + 32) my += s;
+      else if (hx != mx) {
+        mx += hx < mx ? -s : s;
+        my += hy <= my ? -s : s;
+      }
+      if (std::fabs(hx - mx) <= 32 && std::fabs(hy - my) <= 40) return false;
+    }
+    return false;
   }
   // Places the hero (a jump, not a walk) and runs one frame.
   void placeHero(float x, float y) {
