@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "levels/puzzles/boton_accion.h"
 #include "levels/puzzles/secuencia.h"
 
 namespace ostrevia {
@@ -103,23 +104,18 @@ void SwitchFireRoom::registrarSala() {
 }
 
 bool SwitchFireRoom::accion(const pf::TouchEvent& e) {
-  for (int k = 0; k < 4; ++k) flechas_.changed[static_cast<size_t>(k)] = true;
-  if (e.phase == pf::Phase::Began && !finNivel_) {
-    botonAccion_->setFillColor(1, 0.3f, 0.2f);
-    const float hx = rig_.heroe->x, hy = rig_.heroe->y;
-    for (size_t k = 0; k < card_.interruptores.size(); ++k) {
-      const Interruptor& sw = card_.interruptores[k];
-      if (hx < sw.xMin || hx > sw.xMax || hy <= kInterruptorYMin || hy >= kInterruptorYMax) continue;
-      interruptorSprites_[k]->setSequence("on");
-      interruptorSprites_[k]->play();
-      play(kSwitch2);
-      if (!puzzleResuelto_) {
-        play(kFire1);
-        for (int n : sw.fuegos) cambiarFuego(n);
-      }
+  if (!pulsacionAccion(e, flechas_, *botonAccion_, finNivel_)) return false;
+  const float hx = rig_.heroe->x, hy = rig_.heroe->y;
+  for (size_t k = 0; k < card_.interruptores.size(); ++k) {
+    const Interruptor& sw = card_.interruptores[k];
+    if (hx < sw.xMin || hx > sw.xMax || hy <= kInterruptorYMin || hy >= kInterruptorYMax) continue;
+    interruptorSprites_[k]->setSequence("on");
+    interruptorSprites_[k]->play();
+    play(kSwitch2);
+    if (!puzzleResuelto_) {
+      play(kFire1);
+      for (int n : sw.fuegos) cambiarFuego(n);
     }
-  } else if (e.phase == pf::Phase::Ended) {
-    botonAccion_->setFillColor(1, 1, 1);
   }
   return false;   // the screen-wide listener sees every touch here too
 }

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "levels/level_scene.h"
+#include "levels/puzzles/boton_accion.h"
 #include "levels/puzzles/secuencia.h"
 #include "levels/rooms/stage1_rooms.h"
 
@@ -73,18 +74,13 @@ class Level4 : public LevelScene {
   }
 
   bool accion(const pf::TouchEvent& e) override {
-    for (size_t k = 0; k < 4; ++k) flechas_.changed[k] = true;
-    if (e.phase == pf::Phase::Began && !finNivel_) {
-      botonAccion_->setFillColor(1, 0.3f, 0.2f);
-      const float hx = rig_.heroe->x, hy = rig_.heroe->y;
-      for (size_t k = 0; k < kPalancas.size(); ++k) {
-        const Palanca& p = kPalancas[k];
-        if (hx >= p.xMin && hx <= p.xMax && hy >= p.yMin && hy <= p.yMax) usarPalanca(k);
-      }
-    } else if (e.phase == pf::Phase::Ended) {
-      botonAccion_->setFillColor(1, 1, 1);
+    if (!pulsacionAccion(e, flechas_, *botonAccion_, finNivel_)) return false;
+    const float hx = rig_.heroe->x, hy = rig_.heroe->y;
+    for (size_t k = 0; k < kPalancas.size(); ++k) {
+      const Palanca& p = kPalancas[k];
+      if (hx >= p.xMin && hx <= p.xMax && hy >= p.yMin && hy <= p.yMax) usarPalanca(k);
     }
-    return false;
+    return false;   // the screen-wide listener sees every touch here too
   }
 
  private:
