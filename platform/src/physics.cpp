@@ -43,6 +43,10 @@ struct ObjectBody : std::enable_shared_from_this<ObjectBody> {
   float lastX = 0, lastY = 0;       // object position at the last sync
   float lastRotation = 0;
   bool driven = false;              // moved by the game in this step
+  // A fixed-rotation body the game moves itself (hero, foes): contacts give
+  // it no velocity of its own; it keeps only the velocity the game set.
+  bool steered = false;
+  b2Vec2 gameVelocity{0, 0};
   std::function<void(const CollisionEvent&)> onCollision;
   ~ObjectBody();
   void destroyBody();
@@ -332,7 +336,8 @@ bool Physics::hasBody(const ObjectPtr& obj) { return obj && obj->body && obj->bo
 
 void Physics::setLinearVelocity(const ObjectPtr& obj, float vx, float vy) {
   if (!hasBody(obj)) return;
-  obj->body->b->SetLinearVelocity(toMetres(vx, vy));
+  obj->body->gameVelocity = toMetres(vx, vy);
+  obj->body->b->SetLinearVelocity(obj->body->gameVelocity);
 }
 
 std::pair<float, float> Physics::linearVelocity(const ObjectPtr& obj) {
@@ -376,13 +381,19 @@ void Physics::step() {
       driven.push_back({ob.get(), before});
   }
   if (!w->running) return;
-  for (const Driven& d : driven) d.ob->driven = true;
+  for (const Driven& d : driven) {
+    d.ob->driven = true;
+    if (d.ob->fixedRotation) d.ob->steered = true;
+  }
   w->w.Step(kStep, 8, 3);
-  // A driven body keeps only the velocity the game gave it.
+  // A driven body keeps only the velocity the game gave it, and so does a
+  // steered one between the game's moves.
   for (const Driven& d : driven) {
     d.ob->driven = false;
     d.ob->b->SetLinearVelocity(d.velocity);
   }
+  for (auto& ob : live)
+    if (ob->steered && ob->b) ob->b->SetLinearVelocity(ob->gameVelocity);
   for (auto& ob : live) {
     auto o = ob->obj.lock();
     if (o && ob->b) syncOut(*ob, *o);

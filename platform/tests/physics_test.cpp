@@ -101,6 +101,24 @@ TEST_F(PhysicsTest, HeroPushesADynamicBall) {
   EXPECT_GE(ball->x - h->x, 23.0f);   // never overlapped
 }
 
+// The game moves the hero itself: once it stops moving him, he stands still,
+// even pressed against a ball pinned on a wall (contacts give him no drift).
+TEST_F(PhysicsTest, AHeroTheGameStopsStandsStillAgainstAPinnedBall) {
+  wall(200, 100, 32, 96);
+  auto h = hero(100, 100);
+  auto ball = box(150, 100, 24, 24);
+  ASSERT_TRUE(pf::Physics::addBody(ball, {.type = pf::BodyType::Dynamic, .radius = 12.0f}));
+  for (int f = 0; f < 40; ++f) {
+    h->x += 4;
+    pf::Physics::step();
+  }
+  ASSERT_GT(ball->x, 170) << "the ball is pinned on the wall";
+  const float hx = h->x, hy = h->y;
+  for (int f = 0; f < 60; ++f) pf::Physics::step();
+  EXPECT_NEAR(h->x, hx, 0.5f);
+  EXPECT_NEAR(h->y, hy, 0.5f);
+}
+
 TEST_F(PhysicsTest, KinematicAndStaticBodiesFollowTheGame) {
   auto gate = wall(200, 100, 32, 96);
   auto h = hero(150, 100);
