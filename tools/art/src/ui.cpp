@@ -297,8 +297,10 @@ void paintElement(Image& im, const std::string& name, const Context& ctx) {
   } else if (name == "volumenFondo") {
     panel(im, kPanel, 220);
   } else if (name == "compraPJ") {
+    // A parchment frame round a dark window: the dialogs write white, light
+    // blue, gold and green texts on it.
     panel(im, kParch);
-    panel(im, 8, 8, w - 16, h - 16, Ramp{Tan, Skin, Skin, White, Ochre});
+    panel(im, 8, 8, w - 16, h - 16, kPanel);
   } else if (name == "upgradeGreen" || name == "upgradeRed") {
     panel(im, name == "upgradeGreen" ? kGreenB : kRedB);
   } else {
