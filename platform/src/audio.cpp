@@ -252,7 +252,10 @@ namespace detail {
 
 bool audioInit(bool headless) {
   AudioState& s = st();
+  // A new run starts silent, at full volume, with an empty log.
   for (auto& c : s.channels) c = {};
+  s.volume = 1;
+  Audio::clearLog();
   if (s.device) return true;
   if (headless) return true;
   Mix_Init(MIX_INIT_MP3 | MIX_INIT_OGG);
