@@ -99,3 +99,19 @@ TEST_F(AppCli, BadScriptNamesFileAndLine) {
   EXPECT_NE(r.output.find("bad.txt"), std::string::npos) << r.output;
   EXPECT_NE(r.output.find("3"), std::string::npos) << r.output;
 }
+
+TEST_F(AppCli, ScriptedTouchesPlayFromTheMenuIntoTheFirstRoom) {
+  fs::create_directories(dir / "save" / "files");
+  std::ofstream(dir / "save" / "files" / "W.txt") << "9";   // stage one is open
+  fs::path script = dir / "play.txt";
+  std::ofstream(script) << "# menu, then the world map, then the first room\n"
+                           "at 320 tap @adventureButton\n"
+                           "at 450 tap @botonJugar\n";
+  fs::path dump = dir / "state.json";
+  GameRun r = runGame("--headless --frames 600 --save-dir " + (dir / "save").string() + " --script " +
+                      script.string() + " --dump-state " + dump.string());
+  ASSERT_EQ(r.code, 0) << r.output;
+  std::string json = slurp(dump);
+  EXPECT_NE(json.find("\"scene\": \"level0\""), std::string::npos) << json.substr(0, 300);
+  EXPECT_NE(json.find("\"heroe\""), std::string::npos) << "the hero is on the dump's objects";
+}
