@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "levels/puzzles/boton_accion.h"
+#include "levels/puzzles/room_objects.h"
 #include "levels/puzzles/secuencia.h"
 
 namespace ostrevia {
@@ -26,18 +27,6 @@ pf::SpritePtr spriteInterruptor() {
   auto sheet = pf::Display::newImageSheet("charas/Switch2.png", {32, 32, 96});
   pf::Sequence on = secuencia("on", {1, 13, 25, 37, 25, 13, 1}, 300, 1);
   return pf::Display::newSprite(sheet, {on});
-}
-
-void colocar(const pf::SpritePtr& s, Tile t) {
-  auto [px, py] = pf::TileMap::tilesToPixels(t.x, t.y);
-  s->x = px;
-  s->y = py;
-}
-
-void cuerpoEstatico(const pf::SpritePtr& s) {
-  pf::BodyOptions b;
-  b.type = pf::BodyType::Static;
-  pf::Physics::addBody(s, b);
 }
 
 }  // namespace

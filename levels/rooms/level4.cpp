@@ -6,6 +6,7 @@
 
 #include "levels/level_scene.h"
 #include "levels/puzzles/boton_accion.h"
+#include "levels/puzzles/room_objects.h"
 #include "levels/puzzles/secuencia.h"
 #include "levels/rooms/stage1_rooms.h"
 
@@ -30,18 +31,6 @@ const std::array<Palanca, 3> kPalancas = {{
     {{22.5f, 2}, 694, 714, 65, 82, {{{12, 7.2f}, {13, 7.2f}}}},
     {{22.5f, 12}, 694, 714, 385, 402, {{{12, 5.2f}, {13, 5.2f}}}},
 }};
-
-void colocar(const pf::ObjectPtr& o, Tile t) {
-  auto [px, py] = pf::TileMap::tilesToPixels(t.x, t.y);
-  o->x = px;
-  o->y = py;
-}
-
-void cuerpoEstatico(const pf::ObjectPtr& o) {
-  pf::BodyOptions b;
-  b.type = pf::BodyType::Static;
-  pf::Physics::addBody(o, b);
-}
 
 }  // namespace
 

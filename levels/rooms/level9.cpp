@@ -1,5 +1,6 @@
 // level9: the death-chase room (see level9.h).
 #include "levels/rooms/level9.h"
+#include "levels/puzzles/room_objects.h"
 
 namespace ostrevia {
 
@@ -78,9 +79,7 @@ void Level9Scene::crearLaMuerte(Tile t) {
   };
   LaMuerte_ = pf::Display::newSprite(
       sheet, {seq("d", {2, 3, 2, 1}), seq("l", {5, 6, 5, 4}), seq("r", {8, 9, 8, 7}), seq("u", {11, 12, 11, 10})});
-  auto [px, py] = pf::TileMap::tilesToPixels(t.x, t.y);
-  LaMuerte_->x = px;
-  LaMuerte_->y = py;
+  colocar(LaMuerte_, t);
   LaMuerteSpeed = 2.8;
   LaMuerte_->title = "LaMuerte";
   ponerEnCapa("objetosSuperioresHeroe", LaMuerte_);
