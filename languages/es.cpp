@@ -12,7 +12,7 @@ Texts makeSpanish() {
   t.menuTittle = "World of Ostrevia";
   t.adventureMenuText = "Aventura";
   t.deathMatchMenuText = "Retos";
-  t.myHeroesMenuText = "Mis Héroes";
+  t.myHeroesMenuText = "Mis Heroes";
   t.myHeroesTittle = "Mis Héroes";
   t.compraPJ = "Este Héroe cuesta ";
   t.deathMatchTittle = "Retos";

@@ -11,8 +11,8 @@ Texts makeFrench() {
       "ta progression. Vérifie ta connexion.";
   t.menuTittle = "World of Ostrevia";
   t.adventureMenuText = "Aventure";
-  t.deathMatchMenuText = "Défis";
-  t.myHeroesMenuText = "Mes Héros";
+  t.deathMatchMenuText = "Defis";
+  t.myHeroesMenuText = "Mes Heros";
   t.myHeroesTittle = "Mes Héros";
   t.compraPJ = "Ce Héros coûte ";
   t.deathMatchTittle = "Défis";
@@ -23,9 +23,9 @@ Texts makeFrench() {
   t.infoDM2 = "Résisteras-tu à une ATTAQUE ZOMBIE ?!";
   t.infoDM3 = "Les cochons tentent de s'échapper ! Rattrape-les ! 1 cochon capturé = 5 or";
   t.playDMText = "Jouer !";
-  t.volumenText = "Volume";
-  t.googleONText = "Utilisateur connecté à Google Play Games";
-  t.googleOFFText = "Utilisateur NON connecté à Google Play Games";
+  t.volumenText = "Le volume";
+  t.googleONText = "Utilisateur connecte a Google Play Games";
+  t.googleOFFText = "Utilisateur non connecte a Google Play Games";
   t.mainMenuGameOver = "Menu";
   t.playWorldMapText = "Jouer";
   t.backWorldMapText = "Menu";

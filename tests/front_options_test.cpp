@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "front_checks.h"
+#include "languages/texts.h"
 #include "support/game_fixture.h"
 
 namespace ostrevia {
@@ -35,7 +36,7 @@ TEST_F(FrontOptions, LanguageFlagsChangeEveryLaterScreen) {
   tapTitle("banderaFR");
   step(20);
   ASSERT_TRUE(stepUntilScene("options"));
-  EXPECT_EQ(textOf("modoText"), "Mode de jeu");   // "Volume" reads the same in French
+  EXPECT_EQ(textOf("modoText"), "Mode de jeu");
   EXPECT_EQ(readSave("I.txt"), "fr");
   tapTitle("creditosButton");
   ASSERT_TRUE(stepUntilScene("creditos"));
@@ -47,6 +48,32 @@ TEST_F(FrontOptions, LanguageFlagsChangeEveryLaterScreen) {
   EXPECT_EQ(textOf("adventureButtonText"), "Aventure");
   expectTornDown("options");
   expectTornDown("creditos");
+}
+
+// The menu and options labels that the game fixes in every language.
+TEST_F(FrontOptions, SpanishAndFrenchMenuAndOptionsLabels) {
+  presetSave("I.txt", "es");
+  boot("menu");
+  ASSERT_TRUE(stepUntilScene("menu"));
+  EXPECT_EQ(textOf("adventureButtonText"), "Aventura");
+  EXPECT_EQ(textOf("deathMatchButtonText"), "Retos");
+  EXPECT_EQ(textOf("myHeroesButtonText"), "Mis Heroes");
+  tapTitle("optionsButton");
+  ASSERT_TRUE(stepUntilScene("options"));
+  EXPECT_EQ(textOf("volumenText"), "Volumen");
+  EXPECT_EQ(textOf("conectadoText"), "Usuario NO conectado a Google Play Games");
+
+  tapTitle("banderaFR");
+  step(20);
+  ASSERT_TRUE(stepUntilScene("options"));
+  EXPECT_EQ(textOf("volumenText"), "Le volume");
+  EXPECT_EQ(textOf("conectadoText"), "Utilisateur non connecte a Google Play Games");
+  EXPECT_EQ(idiomaControl(game()).googleONText, "Utilisateur connecte a Google Play Games");
+  tapTitle("backButton");
+  ASSERT_TRUE(stepUntilScene("menu"));
+  EXPECT_EQ(textOf("adventureButtonText"), "Aventure");
+  EXPECT_EQ(textOf("deathMatchButtonText"), "Defis");
+  EXPECT_EQ(textOf("myHeroesButtonText"), "Mes Heros");
 }
 
 TEST_F(FrontOptions, VolumeStepsAndModeWriteTheirFiles) {
