@@ -14,6 +14,7 @@
 
 #include "engine_internal.h"
 #include "internal.h"
+#include "platform/audio.h"
 #include "platform/engine.h"
 #include "platform/physics.h"
 #include "platform/scene.h"
@@ -186,6 +187,7 @@ bool Engine::init(const Options& opts, std::string* error) {
   e.fingers.clear();
   e.mouseDown = false;
   clearConsole();
+  Audio::clearLog();   // a fresh run's log, like its console
   System::clearQuit();
   System::setAssetDir(opts.assetDir);
   if (!opts.saveDir.empty()) Storage::setDocumentsDir(opts.saveDir);

@@ -101,6 +101,7 @@ void applyLook(const Transition& t) {
 
 void finishChange() {
   auto& s = S();
+  if (!s.transition) return;   // the incoming scene removed itself while being shown
   Transition t = *s.transition;
   s.transition.reset();
   Scene* a = find(t.from);
@@ -189,6 +190,7 @@ void SceneManager::gotoScene(const std::string& name, Effect effect, double time
     s.queued = Request{name, effect, timeMs, detail::frameNo()};
     return;
   }
+  s.queued.reset();   // an earlier request still waiting is superseded by this one
   startChange(name, effect, timeMs);
 }
 

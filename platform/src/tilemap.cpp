@@ -122,9 +122,11 @@ std::shared_ptr<TileMap> TileMap::loadFrom(const std::string& mapPath, const std
     auto tex = inAssets ? detail::loadTexture(ts.image, &err)
                         : detail::loadTexturePath(ts.imagePath, ts.image, &err);
     if (!tex) return report("tileset image " + ts.image + ": " + (err.empty() ? "cannot be loaded" : err));
-    const int rows = (ts.tileCount + ts.columns - 1) / ts.columns;
-    const int needW = ts.margin + ts.columns * data->tileSize + (ts.columns - 1) * ts.spacing;
-    const int needH = ts.margin + rows * data->tileSize + (rows - 1) * ts.spacing;
+    // In 64 bits: a tileset's numbers may be anything up to the int range.
+    const long long cols = ts.columns, tile = data->tileSize;
+    const long long rows = (ts.tileCount + cols - 1) / cols;
+    const long long needW = ts.margin + cols * tile + (cols - 1) * ts.spacing;
+    const long long needH = ts.margin + rows * tile + (rows - 1) * ts.spacing;
     if (tex->w < needW || tex->h < needH)
       return report("tileset image " + ts.image + " is " + std::to_string(tex->w) + "x" +
                     std::to_string(tex->h) + ", too small for " + std::to_string(ts.tileCount) +

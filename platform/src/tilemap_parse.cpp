@@ -1,7 +1,9 @@
 // Tiled JSON maps: reading and checking (orthogonal, 32-pixel tiles).
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
@@ -38,6 +40,11 @@ int intField(const json& j, const char* key, const std::string& where, bool requ
     return fallback;
   }
   if (!it->is_number_integer()) fail(where + "\"" + key + "\" is not a whole number");
+  const bool fits = it->is_number_unsigned()
+                        ? it->get<unsigned long long>() <= unsigned(std::numeric_limits<int>::max())
+                        : it->get<long long>() >= std::numeric_limits<int>::min() &&
+                              it->get<long long>() <= std::numeric_limits<int>::max();
+  if (!fits) fail(where + "\"" + key + "\" is out of range");
   return it->get<int>();
 }
 
@@ -100,6 +107,8 @@ void readTileset(const json& ts, const fs::path& folder, const fs::path& root, T
   out.margin = intField(ts, "margin", where, false, 0);
   out.spacing = intField(ts, "spacing", where, false, 0);
   if (out.tileCount <= 0 || out.columns <= 0) fail(where + "has no tiles");
+  if (out.margin < 0) fail(where + "\"margin\" is negative");
+  if (out.spacing < 0) fail(where + "\"spacing\" is negative");
   if (!ts.contains("image") || !ts["image"].is_string())
     fail(where + "has no \"image\" (image-collection tilesets are not supported)");
   out.image = resolveInside(folder, ts["image"].get<std::string>(), root, where + "image");
@@ -115,7 +124,10 @@ void readTileset(const json& ts, const fs::path& folder, const fs::path& root, T
   }
 }
 
-MapObject readObject(const json& o) {
+// Wall objects become physics bodies; Box2D aborts on shapes far beyond any map.
+constexpr float kMaxWallPx = 1 << 20;
+
+MapObject readObject(const json& o, const std::string& where) {
   MapObject m;
   m.name = textField(o, "name");
   m.type = textField(o, "type");
@@ -123,8 +135,14 @@ MapObject readObject(const json& o) {
   for (auto [key, field] : {std::pair{"x", &m.x}, {"y", &m.y}, {"width", &m.width}, {"height", &m.height}}) {
     auto it = o.find(key);
     if (it != o.end() && it->is_number()) *field = it->get<float>();
+    if (!std::isfinite(*field)) fail(where + "object \"" + m.name + "\" has \"" + key + "\" out of range");
   }
   m.properties = properties(o);
+  if (asksForBody(m.properties))
+    for (float v : {m.x, m.y, m.width, m.height})
+      if (std::fabs(v) > kMaxWallPx)
+        fail(where + "wall object \"" + m.name + "\" is too far out or too big (" +
+             std::to_string(int(kMaxWallPx)) + " pixels at most)");
   return m;
 }
 
@@ -158,7 +176,7 @@ void readLayer(const json& l, MapData& m, const std::string& where) {
     if (auto objs = l.find("objects"); objs != l.end() && objs->is_array())
       for (const auto& o : *objs) {
         if (!o.is_object()) continue;
-        layer.objects.push_back(readObject(o));
+        layer.objects.push_back(readObject(o, where));
         if (asksForBody(layer.objects.back().properties)) m.wallObjects.push_back(layer.objects.back());
       }
   }
@@ -172,7 +190,7 @@ int tilesetOf(const MapData& m, std::uint32_t gid) {
   for (int i = static_cast<int>(m.tilesets.size()) - 1; i >= 0; --i) {
     const TilesetData& t = m.tilesets[static_cast<std::size_t>(i)];
     if (gid >= static_cast<std::uint32_t>(t.firstGid))
-      return gid < static_cast<std::uint32_t>(t.firstGid + t.tileCount) ? i : -1;
+      return gid < static_cast<long long>(t.firstGid) + t.tileCount ? i : -1;
   }
   return -1;
 }

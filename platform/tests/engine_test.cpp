@@ -221,6 +221,20 @@ TEST_F(EngineTest, InitAppliesSeedAndSaveFolder) {
   EXPECT_EQ(Storage::documentsDir(), tmp("saves"));
 }
 
+// A new run starts with its own records: what tests read of the console, the
+// scene requests and the audio log is this run's only.
+TEST_F(EngineTest, InitStartsFreshLogs) {
+  Audio::play(Audio::loadSound("audio/SE/none.wav"));
+  print("old line");
+  SceneManager::gotoScene("nowhere");
+  ASSERT_FALSE(Audio::log().empty());
+  Engine::shutdown();
+  start();
+  EXPECT_TRUE(Audio::log().empty());
+  EXPECT_TRUE(SceneManager::requests().empty());
+  EXPECT_FALSE(printed("old line"));
+}
+
 }  // namespace
 }  // namespace pf
 

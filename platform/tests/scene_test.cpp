@@ -163,6 +163,41 @@ TEST_F(SceneTest, ChangeFromShowWillWaitsForTheZeroMsTimers) {
   EXPECT_LT(timerAt, cAt);
 }
 
+// Requests are honoured in the order asked: one made while an earlier one
+// still waits is the one the game ends on.
+TEST_F(SceneTest, ALaterRequestIsNotUndoneByAnEarlierQueuedOne) {
+  add("a");
+  add("c");
+  add("d");
+  add("b", [](LogScene&, ScenePhase p) {
+    if (p != ScenePhase::Will) return;
+    Timers::after(0, [] { SceneManager::gotoScene("d"); });
+    SceneManager::gotoScene("c");   // from show will: waits for the 0 ms timer above
+  });
+  SceneManager::gotoScene("a");
+  SceneManager::gotoScene("b");
+  step(3);
+  EXPECT_EQ(SceneManager::currentName(), "d");
+  EXPECT_EQ(SceneManager::requests(), (std::vector<std::string>{"a", "b", "c", "d"}));
+}
+
+// A scene that removes itself while it is being shown ends the change there:
+// nothing more of it runs and the manager does not fall over.
+TEST_F(SceneTest, SceneRemovingItselfInShowWillEndsTheChange) {
+  const std::string name = "a scene with a name too long for any short-string buffer";
+  add("menu");
+  add(name, [](LogScene& s, ScenePhase p) {
+    if (p == ScenePhase::Will) SceneManager::removeScene(s.name());
+  });
+  SceneManager::gotoScene("menu");
+  gLog.clear();
+  SceneManager::gotoScene(name);
+  step(2);
+  EXPECT_EQ(SceneManager::loaded(name), nullptr);
+  EXPECT_EQ(std::count(gLog.begin(), gLog.end(), name + ".show did"), 0);
+  EXPECT_FALSE(SceneManager::inTransition());
+}
+
 TEST_F(SceneTest, UnknownSceneIsReportedAndChangesNothing) {
   add("menu");
   SceneManager::gotoScene("menu");

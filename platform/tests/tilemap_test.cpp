@@ -328,3 +328,74 @@ TEST_F(MapTest, RoomSceneOnTheRealEngine) {
 }
 
 }  // namespace
+
+namespace {
+
+// Numbers in a tileset that no real tileset has: each is refused with a
+// reason, before a tile is cut from outside the image.
+TEST_F(MapTest, HostileTilesetNumbersAreRefused) {
+  struct Case { const char* name; const char* from; const char* to; const char* why; };
+  const Case cases[] = {
+      {"margin.json", "\"margin\": 0", "\"margin\": -32", "\"margin\" is negative"},
+      {"spacing.json", "\"spacing\": 0", "\"spacing\": -32", "\"spacing\" is negative"},
+      {"columns.json", "\"columns\": 2, \"tilecount\": 4", "\"columns\": 100000000, \"tilecount\": 4",
+       "too small for 4 tiles in 100000000 columns"},
+      {"tilecount.json", "\"columns\": 2, \"tilecount\": 4", "\"columns\": 2, \"tilecount\": 2147483647",
+       "too small for 2147483647 tiles"},
+      {"wide.json", "\"columns\": 2, \"tilecount\": 4", "\"columns\": 2, \"tilecount\": 4294967300",
+       "\"tilecount\" is out of range"},
+  };
+  for (const Case& c : cases) {
+    const std::string file = writeVariant(c.name, c.from, c.to);
+    std::string error;
+    auto map = pf::TileMap::load(file, &error);
+    EXPECT_EQ(map, nullptr) << c.name;
+    if (map) pf::Engine::step();   // draws it: a tile cut from outside the image shows here
+    EXPECT_EQ(error.rfind(file + ": ", 0), 0u) << error;
+    EXPECT_NE(error.find(c.why), std::string::npos) << c.name << ": " << error;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// A wall object becomes a Box2D body: numbers beyond any map are refused with
+// a reason rather than handed to Box2D, which aborts the game on them.
+TEST_F(MapTest, WallObjectsBeyondAnyMapAreRefused) {
+  struct Case { const char* name; const char* geometry; const char* why; };
+  const Case cases[] = {
+      {"inf.json", R"("x": 1e300, "y": 0, "width": 32, "height": 32)", "object \"w\" has \"x\" out of range"},
+      {"farout.json", R"("x": 3e38, "y": 0, "width": 3e38, "height": 32)", "wall object \"w\" is too far out"},
+      {"vast.json", R"("x": 0, "y": 0, "width": 1e37, "height": 1e37)", "wall object \"w\" is too far out"},
+  };
+  pf::Physics::start();
+  for (const Case& c : cases) {
+    const std::string file = writeVariant(
+        c.name, "\"objects\": []",
+        std::string(R"("objects": [{"id": 2, "name": "w", )") + c.geometry +
+            R"(, "properties": [{"name": "collision", "type": "bool", "value": true}]}])");
+    std::string error;
+    auto map = pf::TileMap::load(file, &error);
+    EXPECT_EQ(map, nullptr) << c.name;
+    EXPECT_EQ(error.rfind(file + ": ", 0), 0u) << error;
+    EXPECT_NE(error.find(c.why), std::string::npos) << c.name << ": " << error;
+    if (!map) continue;
+    auto hero = pf::Display::newRect(100, 100, 20, 20, map->layer("objetos"));
+    pf::Physics::addBody(hero, {pf::BodyType::Dynamic, true});
+    for (int i = 0; i < 5; ++i) {
+      hero->x += 5;
+      pf::Physics::step();
+    }
+    map->destroy();
+  }
+  // A wall the size of a large room still loads.
+  const std::string file = writeVariant(
+      "large.json", "\"objects\": []",
+      R"("objects": [{"id": 2, "name": "w", "x": 0, "y": 0, "width": 131072, "height": 32,
+          "properties": [{"name": "collision", "type": "bool", "value": true}]}])");
+  std::string error;
+  EXPECT_NE(pf::TileMap::load(file, &error), nullptr) << error;
+}
+
+}  // namespace
