@@ -41,6 +41,11 @@ class LevelFixture : public GameFixture {
     pf::Audio::clearLog();
   }
   LevelScene* room() { return dynamic_cast<LevelScene*>(pf::SceneManager::current()); }
+  // The running room as its own class, or nullptr.
+  template <class R>
+  R* roomAs() {
+    return dynamic_cast<R*>(pf::SceneManager::current());
+  }
   pf::SpritePtr heroe() {
     LevelScene* r = room();
     return r ? r->hero().heroe : nullptr;
@@ -133,14 +138,21 @@ class LevelFixture : public GameFixture {
     tapTitle("botonMenu");
     ASSERT_TRUE(room()->finNivel());
   }
-  void waitForPrompt() {
-    for (int i = 0; i < 60 && !find("continueSiButton"); ++i) step();
-    ASSERT_TRUE(find("continueSiButton"));
+  void waitForPrompt(int maxFrames = 60) {
+    for (int i = 0; i < maxFrames && !find("continueSiButton"); ++i) step();
+    ASSERT_TRUE(find("continueSiButton")) << "no continue prompt";
   }
   // Content position of the hero on the screen.
   std::pair<float, float> heroOnScreen() {
     auto h = heroe();
     return h->parentToContent(h->x, h->y);
+  }
+
+  // The shown sprite with that title, or nullptr.
+  static pf::SpritePtr sprite(const std::string& title) {
+    for (auto& o : pf::Display::findByTitle(title))
+      if (o->shownOnStage()) return std::dynamic_pointer_cast<pf::Sprite>(o);
+    return nullptr;
   }
 
   // Everything a torn-down room could still own.

@@ -11,12 +11,6 @@ namespace {
 
 class BallRoom : public Stage1Fixture {
  protected:
-  pf::SpritePtr sprite(const std::string& title) {
-    auto all = pf::Display::findByTitle(title);
-    for (auto& o : all)
-      if (o->shownOnStage()) return std::dynamic_pointer_cast<pf::Sprite>(o);
-    return nullptr;
-  }
   // Puts a ball at rest at a point of its layer.
   void placeBall(const std::string& title, float x, float y) {
     auto b = sprite(title);
@@ -24,12 +18,6 @@ class BallRoom : public Stage1Fixture {
     b->x = x;
     b->y = y;
     pf::Physics::setLinearVelocity(b, 0, 0);
-  }
-  static int played(const std::string& file) {
-    const auto& log = pf::Audio::log();
-    return static_cast<int>(std::count_if(log.begin(), log.end(), [&](const std::string& l) {
-      return l.rfind("play", 0) == 0 && l.find(file) != std::string::npos;
-    }));
   }
 };
 
@@ -78,7 +66,7 @@ TEST_F(BallRoom, GoalZonesAreTenPixelsEachSideOfTheirOwnMark) {
     step();
     EXPECT_EQ(sprite("Hexagram1")->sequence(), c.lights1 ? "activado" : "parado");
     EXPECT_EQ(sprite("Hexagram2")->sequence(), c.lights2 ? "activado" : "parado");
-    EXPECT_EQ(played("Saint7"), (c.lights1 || c.lights2) ? 1 : 0);
+    EXPECT_EQ(plays("Saint7"), (c.lights1 || c.lights2) ? 1 : 0);
     EXPECT_EQ(sprite(c.ball) == nullptr, c.lights1 || c.lights2) << "a ball on its mark is gone";
   }
 }
@@ -99,8 +87,8 @@ TEST_F(BallRoom, BothBallsInOneFrameLightEastFirstThenWestAndShowTheCrystalOnce)
   EXPECT_FLOAT_EQ(crystal->x, 320);
   EXPECT_FLOAT_EQ(crystal->y, 96);
   step(10);
-  EXPECT_EQ(played("Saint7"), 2);
-  EXPECT_EQ(played("Saint6"), 1);
+  EXPECT_EQ(plays("Saint7"), 2);
+  EXPECT_EQ(plays("Saint6"), 1);
 }
 
 TEST_F(BallRoom, ABallInTheWrongZoneCanBePushedOn) {

@@ -12,11 +12,6 @@ namespace {
 
 class LeverRoom : public Stage1Fixture {
  protected:
-  pf::SpritePtr sprite(const std::string& title) {
-    for (auto& o : pf::Display::findByTitle(title))
-      if (o->shownOnStage()) return std::dynamic_pointer_cast<pf::Sprite>(o);
-    return nullptr;
-  }
   // "C" for a shut gate (at rest on frame 55 or "closing", with a body), "O"
   // for an open one ("opening" under way or done, no body).
   std::string gates() {
@@ -35,12 +30,6 @@ class LeverRoom : public Stage1Fixture {
     heroe()->x = x;   // exactly there when the touch is handled
     heroe()->y = y;
     pulsarAccion();
-  }
-  static int played(const std::string& file) {
-    const auto& log = pf::Audio::log();
-    return static_cast<int>(std::count_if(log.begin(), log.end(), [&](const std::string& l) {
-      return l.rfind("play", 0) == 0 && l.find(file) != std::string::npos;
-    }));
   }
 };
 
@@ -85,8 +74,8 @@ TEST_F(LeverRoom, ZonesIncludeTheirBoundsAndWorkOnlyTheirRow) {
     pressAt(c.x, c.y);
     EXPECT_EQ(gates(), c.after);
     const bool worked = std::string(c.after) != "CCCCCC";
-    EXPECT_EQ(played("Switch2"), worked ? 1 : 0);
-    EXPECT_EQ(played("Open3"), worked ? 1 : 0);
+    EXPECT_EQ(plays("Switch2"), worked ? 1 : 0);
+    EXPECT_EQ(plays("Open3"), worked ? 1 : 0);
     EXPECT_EQ(find("botonAccion")->fillColor(), (pf::Color{1, 1, 1})) << "whitened by the release";
   }
 }
@@ -101,8 +90,8 @@ TEST_F(LeverRoom, ASecondPressShutsTheRowAgainWithItsBodies) {
   EXPECT_EQ(gates(), "CCCCCC");
   EXPECT_EQ(sprite("Reja1")->sequence(), "closing");
   EXPECT_EQ(sprite("Interruptor1")->sequence(), "off");
-  EXPECT_EQ(played("Close2"), 1);
-  EXPECT_EQ(played("Open3"), 0);
+  EXPECT_EQ(plays("Close2"), 1);
+  EXPECT_EQ(plays("Open3"), 0);
   // A shut row stops the hero again: he cannot walk up through it.
   placeHero(384, 330);
   ASSERT_TRUE(walkTo(384, 200, true));
@@ -125,7 +114,7 @@ TEST_F(LeverRoom, PressWhileDeadWorksNothingButTheReleaseWhitens) {
   step();
   EXPECT_EQ(find("botonAccion")->fillColor(), (pf::Color{1, 1, 1}));
   EXPECT_EQ(gates(), "CCCCCC");
-  EXPECT_EQ(played("Switch2"), 0);
+  EXPECT_EQ(plays("Switch2"), 0);
 }
 
 TEST_F(LeverRoom, TimeCrystalAddsItsMinuteOnce) {

@@ -26,12 +26,6 @@ class SwitchRooms : public Stage1Fixture {
     for (int n = 1; n <= sala()->fires(); ++n) s += sala()->fuegoEncendido(n) ? 'R' : 'G';
     return s;
   }
-  static int played(const std::string& file) {
-    const auto& log = pf::Audio::log();
-    return static_cast<int>(std::count_if(log.begin(), log.end(), [&](const std::string& l) {
-      return l.rfind("play", 0) == 0 && l.find(file) != std::string::npos;
-    }));
-  }
 };
 
 struct Sequence {
@@ -69,9 +63,9 @@ TEST_F(SwitchRooms, SwitchSequencesSolveOnlyAsWired) {
     EXPECT_EQ(fires(), c.firesAfter);
     EXPECT_EQ(sala()->puzzleResuelto(), c.revealed);
     EXPECT_EQ(find("Crystal") != nullptr, c.revealed);
-    EXPECT_EQ(played("Fire1"), static_cast<int>(c.switches.size())) << "one per press";
-    EXPECT_EQ(played("Switch2"), static_cast<int>(c.switches.size()));
-    EXPECT_EQ(played("Saint6"), c.revealed ? 1 : 0);
+    EXPECT_EQ(plays("Fire1"), static_cast<int>(c.switches.size())) << "one per press";
+    EXPECT_EQ(plays("Switch2"), static_cast<int>(c.switches.size()));
+    EXPECT_EQ(plays("Saint6"), c.revealed ? 1 : 0);
     for (int n = 1; n <= sala()->fires(); ++n)
       EXPECT_EQ(sala()->fuego(n)->sequence(), sala()->fuegoEncendido(n) ? "rojo_movimiento" : "verde_movimiento");
   }
@@ -100,7 +94,7 @@ TEST_F(SwitchRooms, HeroBoxUnderASwitchIsExact) {
     releaseTitle("botonAccion", 2);
     step();
     EXPECT_EQ(boton->fillColor(), (pf::Color{1, 1, 1}));
-    EXPECT_EQ(played("Switch2"), b.works ? 1 : 0);
+    EXPECT_EQ(plays("Switch2"), b.works ? 1 : 0);
     if (!b.works) {
       EXPECT_EQ(fires(), before);
     } else {
@@ -124,9 +118,9 @@ TEST_F(SwitchRooms, RevealShowsTheCrystalOnceAndLaterPressesChangeNoFire) {
   work(3);
   step(3);
   EXPECT_EQ(fires(), "GGG");
-  EXPECT_EQ(played("Switch2"), 1);
-  EXPECT_EQ(played("Fire1"), 0);
-  EXPECT_EQ(played("Saint6"), 0);
+  EXPECT_EQ(plays("Switch2"), 1);
+  EXPECT_EQ(plays("Fire1"), 0);
+  EXPECT_EQ(plays("Saint6"), 0);
 }
 
 TEST_F(SwitchRooms, Level3BuildsASecondCrystalAndLeavesTheFirstShown) {
@@ -169,7 +163,7 @@ TEST_F(SwitchRooms, PressesWhileDeadWorkNothingButStillWhiten) {
   step();
   EXPECT_EQ(find("botonAccion")->fillColor(), (pf::Color{1, 1, 1}));
   EXPECT_EQ(fires(), "RRR");
-  EXPECT_EQ(played("Switch2"), 0);
+  EXPECT_EQ(plays("Switch2"), 0);
 }
 
 // One finger holds an arrow while another works the button; a touch that

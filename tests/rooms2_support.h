@@ -13,14 +13,7 @@ namespace ostrevia::testing {
 
 class RoomsFixture : public TrapRooms<LevelFixture> {
  protected:
-  template <class R>
-  R* roomAs() {
-    return dynamic_cast<R*>(pf::SceneManager::current());
-  }
-  void waitForPrompt() {
-    for (int i = 0; i < 90 && !find("continueSiButton"); ++i) step();
-    ASSERT_TRUE(find("continueSiButton")) << "no continue prompt";
-  }
+  void waitForPrompt() { LevelFixture::waitForPrompt(90); }
   // Answers YES on the shown prompt and steps until the room runs afresh.
   LevelScene* answerYes() {
     LevelScene* before = room();

@@ -22,12 +22,10 @@ struct Visit {
 
 class Stage : public TrapRooms<Stage1Fixture> {
  protected:
-  LevelScene* current() { return dynamic_cast<LevelScene*>(pf::SceneManager::current()); }
-
   // Steps until a new room instance runs, its fade over.
   LevelScene* nextRoom(const LevelScene* previous, int maxFrames = 200) {
     for (int i = 0; i < maxFrames; ++i) {
-      LevelScene* r = current();
+      LevelScene* r = room();
       if (r && r != previous && !r->tornDown() && !pf::SceneManager::inTransition()) return r;
       step();
     }
@@ -35,10 +33,10 @@ class Stage : public TrapRooms<Stage1Fixture> {
   }
 
   bool playRoom(const std::string& name) {
-    if (name == "level0") return goPath({kLevel0Route.begin(), kLevel0Route.end() - 1}) && pushUntilWon("flechaDerecha");
+    if (name == "level0") return walkPath({kLevel0Route.begin(), kLevel0Route.end() - 1}) && pushUntilWon("flechaDerecha");
     if (name == "level1") return playRoute(kLevel1Route);
     if (name == "level2")
-      return goTo({64, 1024}) && goTo({64, 704}) && goPath({kLevel2Walk.begin(), kLevel2Walk.end() - 1}) &&
+      return walkTo({64, 1024}) && walkTo({64, 704}) && walkPath({kLevel2Walk.begin(), kLevel2Walk.end() - 1}) &&
              pushUntilWon("flechaDerecha");
     if (name == "level3") return playRoute(kLevel3Route);
     if (name == "level4") return playRoute(kLevel4Route);
@@ -55,7 +53,7 @@ class Stage : public TrapRooms<Stage1Fixture> {
     const char* rooms[] = {"level0", "level1", "level2", "level3", "level4",
                            "level5", "level6", "level7", "level8", "level9"};
     std::vector<Visit> visits;
-    LevelScene* r = current();
+    LevelScene* r = room();
     for (const char* name : rooms) {
       if (!r || pf::SceneManager::currentName() != name) {
         ADD_FAILURE() << "expected " << name << ", running " << pf::SceneManager::currentName();
@@ -69,8 +67,8 @@ class Stage : public TrapRooms<Stage1Fixture> {
       v.seconds = (pf::Engine::frame() - frame0) / 30.0;
       visits.push_back(v);
       if (!won || !r->finNivel() || game().HP <= 0) {
-        ADD_FAILURE() << name << " not won: hero at " << (heroSprite() ? heroSprite()->x : -1) << ", "
-                      << (heroSprite() ? heroSprite()->y : -1) << ", " << game().secondsLeft << " s left";
+        ADD_FAILURE() << name << " not won: hero at " << (heroe() ? heroe()->x : -1) << ", "
+                      << (heroe() ? heroe()->y : -1) << ", " << game().secondsLeft << " s left";
         return visits;
       }
       if (std::string(name) == "level9") break;
@@ -83,10 +81,15 @@ class Stage : public TrapRooms<Stage1Fixture> {
   void roomChecks(const std::string& name) {
     EXPECT_EQ(pf::Audio::channelFile(1), "audio/BGM/Dungeon1.mp3") << name << ": the stage's music plays on";
     const auto& log = pf::Audio::log();
-    if (name == "level8") EXPECT_EQ(pf::Audio::channelFile(2), "") << "level8 ends level7's quake";
-    if (name == "level7") EXPECT_EQ(pf::Audio::channelFile(2), "audio/BGS/Quake.mp3");
-    if (name == "level9")
+    if (name == "level8") {
+      EXPECT_EQ(pf::Audio::channelFile(2), "") << "level8 ends level7's quake";
+    }
+    if (name == "level7") {
+      EXPECT_EQ(pf::Audio::channelFile(2), "audio/BGS/Quake.mp3");
+    }
+    if (name == "level9") {
       EXPECT_NE(std::find(log.begin(), log.end(), "play 2 audio/SE/Devil3.mp3 loops=0"), log.end());
+    }
   }
 
   void report(const std::vector<Visit>& visits) {
@@ -111,8 +114,9 @@ TEST_F(Stage, NormalModeWithCronAtLevelOneWinsTheStageWithinTheClock) {
   // The trap rooms leave a third of the clock they had (level7 with its time crystal).
   for (const Visit& v : visits) {
     const int had = v.entered + (v.room == "level7" ? 60 : 0);
-    if (v.room == "level6" || v.room == "level7" || v.room == "level9")
+    if (v.room == "level6" || v.room == "level7" || v.room == "level9") {
       EXPECT_LE(v.seconds, had * 2.0 / 3) << v.room;
+    }
   }
   step(2);
   EXPECT_EQ(pf::SceneManager::loaded("level9"), nullptr) << "level9 tore itself down";

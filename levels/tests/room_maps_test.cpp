@@ -3,23 +3,15 @@
 // with a third to spare (Cron at level 1: 4 px a frame, 120 px a second).
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 
 #include "levels/rooms/rooms.h"
-#include "mapcheck.h"
+#include "room_map_checks.h"
 
 namespace ostrevia {
 namespace {
 
-using namespace mapcheck;
-
-std::string mapPath(const RoomConfig& c) {
-  const char* dir = std::getenv("OSTREVIA_ASSETS");
-  return std::string(dir ? dir : "assets") + "/" + c.mapFile;
-}
-
-constexpr double kPxPerSecond = 120;
+using namespace roommaps;
 
 Result walk(const RoomConfig& c, TilePos from, std::vector<TilePos> to) {
   Requirements req;

@@ -6,63 +6,26 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "levels/rooms/rooms.h"
 #include "levels/rooms/stage1_rooms.h"
-#include "mapcheck.h"
+#include "room_map_checks.h"
 
 namespace ostrevia {
 namespace {
 
-using namespace mapcheck;
+using namespace roommaps;
 
-constexpr double kPxPerSecond = 120;
-constexpr double kSpare = 2.0 / 3.0;
 // The ball room's route waits for each ball to creep back north to rest
 // (rooms1_ball_test measures its whole scripted route under this).
 constexpr double kLevel5Seconds = 25;
 
-std::string mapPath(const std::string& file) {
-  const char* dir = std::getenv("OSTREVIA_ASSETS");
-  return std::string(dir ? dir : "assets") + "/" + file;
-}
-
-TilePos tile(Tile t) { return {t.x, t.y}; }
-// The tile coordinates of a hero position in map pixels.
-TilePos at(double px, double py) { return {px / 32 + 0.5, py / 32 + 0.5}; }
-
-// Sum of the shortest walks from stop to stop; fails the test when one is
-// not reachable.
-double walkSeconds(const RoomConfig& c, std::vector<TilePos> stops, std::vector<TilePos> open = {}) {
-  double px = 0;
-  for (size_t i = 1; i < stops.size(); ++i) {
-    Requirements req;
-    req.start = stops[i - 1];
-    req.targets = {stops[i]};
-    req.open = open;
-    req.open.push_back(tile(c.start));
-    req.open.push_back(tile(c.crystal));
-    if (c.crystalTime) req.open.push_back(tile(*c.crystalTime));
-    req.walker = {32, 32, 4};
-    Result r = checkFile(mapPath(c.mapFile), req);
-    EXPECT_TRUE(r.ok) << c.nombreNivel << " leg " << i << ": " << r.message();
-    if (!r.ok || r.routes.empty()) return 1e9;
-    px += r.routes[0].pixels;
-  }
-  return px / kPxPerSecond;
-}
-
-void expectCameraBounds(const RoomConfig& c) {
-  std::string error;
-  auto grid = MapGrid::load(mapPath(c.mapFile), &error);
-  ASSERT_TRUE(grid) << error;
-  ASSERT_TRUE(c.camera);
-  const double w = grid->width() * 32.0, h = grid->height() * 32.0;
-  EXPECT_LE(280 + c.camera->A, w - 280 + c.camera->B) << c.nombreNivel;
-  EXPECT_LE(210 + c.camera->C, h - 210 + c.camera->D) << c.nombreNivel;
+// Sum of the shortest walks from stop to stop, the room's start and crystals
+// on open floor too; fails the test when one is not reachable.
+double walkSeconds(const RoomConfig& c, const std::vector<TilePos>& stops, std::vector<TilePos> open = {}) {
+  return roommaps::walkSeconds(c, stops, withRoomTiles(c, std::move(open)));
 }
 
 // A switch room solved by the given switches: start, below each of them,
@@ -130,12 +93,9 @@ TEST(Rooms1Maps, LeverAndBallRoomsFitTheClockTheStageCanHaveLeft) {
 TEST(Rooms1Maps, EveryEdgeTileIsWall) {
   for (const RoomConfig& c : {level1Card().room, level3Card().room, level8Card().room, level4Card(), level5Card()}) {
     std::string error;
-    auto grid = MapGrid::load(mapPath(c.mapFile), &error);
+    auto grid = MapGrid::load(mapPath(c), &error);
     ASSERT_TRUE(grid) << error;
-    for (int x = 1; x <= grid->width(); ++x)
-      for (int y : {1, grid->height()}) EXPECT_TRUE(grid->wall(x, y)) << c.mapFile << " (" << x << ", " << y << ")";
-    for (int y = 1; y <= grid->height(); ++y)
-      for (int x : {1, grid->width()}) EXPECT_TRUE(grid->wall(x, y)) << c.mapFile << " (" << x << ", " << y << ")";
+    expectEdgesWalled(*grid, c.mapFile);
   }
 }
 
@@ -147,7 +107,7 @@ TEST(Rooms1Maps, Level5BallsMarksAndCrystalLieOnOpenFloor) {
   req.targets = {at(144, 202), at(496, 202), at(100, 112), at(540, 112), tile(c.crystal)};
   req.open = {{3, 4}, {18, 4}, {5, 6}, {16, 6}, tile(c.crystal), tile(c.start)};
   req.walker = {32, 32, 4};
-  Result r = checkFile(mapPath(c.mapFile), req);
+  Result r = checkFile(mapPath(c), req);
   EXPECT_TRUE(r.ok) << r.message();
   expectCameraBounds(c);
 }

@@ -7,60 +7,18 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "levels/rooms/level6.h"
 #include "levels/rooms/level7.h"
 #include "levels/rooms/level9.h"
-#include "mapcheck.h"
+#include "room_map_checks.h"
 
 namespace ostrevia {
 namespace {
 
-using namespace mapcheck;
-
-constexpr double kPxPerSecond = 120;
-constexpr double kSpare = 2.0 / 3.0;
-
-std::string mapPath(const RoomConfig& c) {
-  const char* dir = std::getenv("OSTREVIA_ASSETS");
-  return std::string(dir ? dir : "assets") + "/" + c.mapFile;
-}
-TilePos tile(Tile t) { return {t.x, t.y}; }
-TilePos at(double px, double py) { return {px / 32 + 0.5, py / 32 + 0.5}; }
-
-// The shortest walk through the stops in turn, in seconds.
-double walkSeconds(const RoomConfig& c, const std::vector<TilePos>& stops, const std::vector<TilePos>& open) {
-  double px = 0;
-  for (size_t i = 1; i < stops.size(); ++i) {
-    Requirements req;
-    req.start = stops[i - 1];
-    req.targets = {stops[i]};
-    req.open = open;
-    req.walker = {32, 32, 4};
-    Result r = checkFile(mapPath(c), req);
-    EXPECT_TRUE(r.ok) << c.nombreNivel << " leg " << i << ": " << r.message();
-    if (!r.ok || r.routes.empty()) return 1e9;
-    px += r.routes[0].pixels;
-  }
-  return px / kPxPerSecond;
-}
-
-void expectWalledAndCameraFits(const RoomConfig& c) {
-  std::string error;
-  auto grid = MapGrid::load(mapPath(c), &error);
-  ASSERT_TRUE(grid) << error;
-  for (int x = 1; x <= grid->width(); ++x)
-    for (int y : {1, grid->height()}) EXPECT_TRUE(grid->wall(x, y)) << c.mapFile << " (" << x << ", " << y << ")";
-  for (int y = 1; y <= grid->height(); ++y)
-    for (int x : {1, grid->width()}) EXPECT_TRUE(grid->wall(x, y)) << c.mapFile << " (" << x << ", " << y << ")";
-  ASSERT_TRUE(c.camera);
-  const double w = grid->width() * 32.0, h = grid->height() * 32.0;
-  EXPECT_LE(280 + c.camera->A, w - 280 + c.camera->B) << c.nombreNivel;
-  EXPECT_LE(210 + c.camera->C, h - 210 + c.camera->D) << c.nombreNivel;
-}
+using namespace roommaps;
 
 // Door tiles, row by row from the bottom wall.
 const std::vector<std::vector<TilePos>> kDoorRows = {
@@ -86,7 +44,7 @@ double level6Seconds(const std::vector<std::vector<double>>& doorXs) {
 
 TEST(Rooms2Maps, Level6DoorsStandInTheirWallsAndTheSearchIsMeasured) {
   const RoomConfig c = level6Card();
-  expectWalledAndCameraFits(c);
+  expectCameraBounds(c, EdgeWalls::Checked);
   std::string error;
   auto grid = MapGrid::load(mapPath(c), &error);
   ASSERT_TRUE(grid) << error;
@@ -114,7 +72,7 @@ TEST(Rooms2Maps, Level6DoorsStandInTheirWallsAndTheSearchIsMeasured) {
 
 TEST(Rooms2Maps, Level7CrossesBothRockRunsOnTheWayToTheCrystal) {
   const RoomConfig c = level7Card();
-  expectWalledAndCameraFits(c);
+  expectCameraBounds(c, EdgeWalls::Checked);
   ASSERT_TRUE(c.crystalTime);
   const std::vector<TilePos> open{tile(c.start), tile(c.crystal), tile(*c.crystalTime), {44, 6.5}, {44, 10.5}};
   const double toTime = walkSeconds(c, {tile(c.start), tile(*c.crystalTime)}, open);
@@ -137,7 +95,7 @@ TEST(Rooms2Maps, Level7CrossesBothRockRunsOnTheWayToTheCrystal) {
 
 TEST(Rooms2Maps, Level9EveryCrystalTileIsOpenFloorWithinReachOfTheStart) {
   const RoomConfig c = level9Card();
-  expectWalledAndCameraFits(c);
+  expectCameraBounds(c, EdgeWalls::Checked);
   std::vector<TilePos> tiles;
   for (int x = 5; x <= 11; ++x)
     for (int y = 11; y <= 16; ++y) tiles.push_back({double(x), double(y)});

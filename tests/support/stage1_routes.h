@@ -21,9 +21,9 @@
 #include <string>
 #include <vector>
 
+#include "level_support.h"
 #include "levels/level_scene.h"
 #include "platform/platform.h"
-#include "support/game_fixture.h"
 
 namespace ostrevia::testing {
 
@@ -80,13 +80,11 @@ inline const std::vector<Paso> kLevel5Route = {
     bola("Box2", 0, 1, 16), ir(540, 140),           esperar("Box2"),        ir(522, 112),
     bola("Box2", -1, 0, 440), ir(320, 112)};
 
-class Stage1Fixture : public GameFixture {
+// The level fixture with route players; its own walkTo takes the target as
+// two numbers, the level fixture's (a Point) stays usable beside it.
+class Stage1Fixture : public LevelFixture {
  protected:
-  LevelScene* room() { return dynamic_cast<LevelScene*>(pf::SceneManager::current()); }
-  pf::SpritePtr heroe() {
-    LevelScene* r = room();
-    return r ? r->hero().heroe : nullptr;
-  }
+  using LevelFixture::walkTo;
   std::string clockText() { return textOf("relojTexto"); }
 
   // Boots into a room with the stage clock at `seconds`: through the
@@ -97,24 +95,6 @@ class Stage1Fixture : public GameFixture {
     pf::SceneManager::gotoScene(name, pf::Effect::Fade, 0);
     ASSERT_TRUE(stepUntilScene(name, 60)) << name;
     ASSERT_TRUE(room()) << name;
-  }
-
-  // The pad finger (id 1): press an arrow, slide onto another, lift.
-  void fingerOn(const std::string& arrow) {
-    auto obj = find(arrow);
-    ASSERT_TRUE(obj) << arrow;
-    if (finger_.empty()) {
-      press(obj->x, obj->y, 1);
-    } else if (finger_ != arrow) {
-      move(obj->x, obj->y, 1);
-    }
-    finger_ = arrow;
-  }
-  void lift() {
-    if (finger_.empty()) return;
-    auto obj = find(finger_);
-    release(obj ? obj->x : 100, obj ? obj->y : 300, 1);
-    finger_.clear();
   }
 
   // Walks x first, then y. With `untilStopped` a leg also ends when the hero
@@ -241,14 +221,7 @@ class Stage1Fixture : public GameFixture {
     ++frames_;
   }
 
-  // Everything a torn-down room could still own.
-  static int owned(pf::OwnerId owner) {
-    return pf::Timers::count(owner) + pf::Tweens::count(owner) + pf::Runtime::count(owner) +
-           pf::Display::count(owner) + pf::Physics::bodyCount(owner);
-  }
-
   static constexpr float kTol = 2.5f;
-  std::string finger_;
   int frames_ = 0;   // frames the route helpers have stepped
 };
 

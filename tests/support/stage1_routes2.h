@@ -1,7 +1,7 @@
 // The trap rooms of stage one (level6, level7, level9) as a player plays
-// them, for the room scenarios and the stage play-through: a mixin over any
-// game fixture, with its own finger on the arrow pad (touch id 1), so that it
-// sits beside the other rooms' route helpers.
+// them, for the room scenarios and the stage play-through: a mixin over the
+// level fixture (or the stage fixture built on it), walking with its finger
+// on the arrow pad (touch id 1).
 #pragma once
 
 #include <algorithm>
@@ -25,77 +25,20 @@ inline const std::vector<Point> kLevel2Walk = {
     {928, 64},  {928, 160}, {832, 160}, {832, 352}, {928, 352},  {928, 448},  {1024, 448},
     {1024, 256}, {1120, 256}, {1120, 64}, {1216, 64}};
 
+// Base is the level fixture or one built on it: the trap players walk with
+// its finger on the arrow pad and its Point walker.
 template <class Base>
 class TrapRooms : public Base {
  protected:
-  template <class R>
-  R* trapRoom() {
-    return dynamic_cast<R*>(pf::SceneManager::current());
-  }
-  pf::SpritePtr heroSprite() {
-    auto* r = dynamic_cast<LevelScene*>(pf::SceneManager::current());
-    return r ? r->hero().heroe : nullptr;
-  }
-  void padOn(const std::string& arrow) {
-    auto obj = this->find(arrow);
-    if (!obj) {
-      ADD_FAILURE() << "no arrow " << arrow;
-      return;
-    }
-    if (pad_.empty()) {
-      this->press(obj->x, obj->y, 1);
-    } else if (pad_ != arrow) {
-      this->move(obj->x, obj->y, 1);
-    }
-    pad_ = arrow;
-  }
-  void padLift() {
-    if (pad_.empty()) return;
-    auto obj = this->find(pad_);
-    this->release(obj ? obj->x : 100, obj ? obj->y : 300, 1);
-    pad_.clear();
-  }
-  // Walks to (x, y) in map pixels, x first, then y; false on a timeout.
-  bool goTo(Point p, int maxFrames = 900, float tol = 2.5f) {
-    for (int i = 0; i < maxFrames; ++i) {
-      auto h = heroSprite();
-      if (!h) return false;
-      const float dx = p.x - h->x, dy = p.y - h->y;
-      if (std::fabs(dx) > tol) {
-        padOn(dx > 0 ? "flechaDerecha" : "flechaIzquierda");
-      } else if (std::fabs(dy) > tol) {
-        padOn(dy > 0 ? "flechaAbajo" : "flechaArriba");
-      } else {
-        padLift();
-        this->step();
-        return true;
-      }
-      this->step();
-    }
-    padLift();
-    this->step();
-    return false;
-  }
-  bool goPath(const std::vector<Point>& path) {
-    for (const Point& p : path) {
-      if (!goTo(p)) {
-        auto h = heroSprite();
-        ADD_FAILURE() << "stuck on the way to (" << p.x << ", " << p.y << ") at (" << (h ? h->x : -1) << ", "
-                      << (h ? h->y : -1) << ")";
-        return false;
-      }
-    }
-    return true;
-  }
   // Holds an arrow until the room is over (its crystal taken); true then.
   bool pushUntilWon(const std::string& arrow, int maxFrames = 90) {
-    auto* r = dynamic_cast<LevelScene*>(pf::SceneManager::current());
+    LevelScene* r = this->room();
     if (!r) return false;
     for (int i = 0; i < maxFrames && !r->finNivel(); ++i) {
-      padOn(arrow);
+      this->fingerOn(arrow);
       this->step();
     }
-    padLift();
+    this->lift();
     return r->finNivel();
   }
 
@@ -104,43 +47,43 @@ class TrapRooms : public Base {
   // opens, then through it; last up the middle to the crystal. True once the
   // crystal is taken.
   bool playLevel6() {
-    auto* r = trapRoom<Level6Scene>();
+    auto* r = this->template roomAs<Level6Scene>();
     if (!r) return false;
     constexpr int kFirst[4] = {1, 4, 8, 13}, kLast[4] = {3, 7, 12, 18};
     for (int fila = 0; fila < 4; ++fila) {
       const float lineY = r->puerta(kFirst[fila])->y + 32;   // pressed against the wall
-      if (!goTo({heroSprite()->x, lineY})) return false;
+      if (!this->walkTo({this->heroe()->x, lineY})) return false;
       const float left = r->puerta(kFirst[fila])->x, right = r->puerta(kLast[fila])->x;
-      const bool fromLeft = std::fabs(heroSprite()->x - left) <= std::fabs(heroSprite()->x - right);
-      if (!goTo({fromLeft ? left : right, lineY})) return false;
+      const bool fromLeft = std::fabs(this->heroe()->x - left) <= std::fabs(this->heroe()->x - right);
+      if (!this->walkTo({fromLeft ? left : right, lineY})) return false;
       int opened = 0;
       for (int i = 0; i < 200 && !opened; ++i) {
         for (int n = kFirst[fila]; n <= kLast[fila]; ++n)
           if (!pf::Physics::hasBody(r->puerta(n))) opened = n;
         if (!opened) {
-          padOn(fromLeft ? "flechaDerecha" : "flechaIzquierda");
+          this->fingerOn(fromLeft ? "flechaDerecha" : "flechaIzquierda");
           this->step();
         }
       }
-      padLift();
+      this->lift();
       if (!opened) {
-        ADD_FAILURE() << "no door of wall " << fila + 1 << " opened; hero at " << heroSprite()->x << ", " << heroSprite()->y;
+        ADD_FAILURE() << "no door of wall " << fila + 1 << " opened; hero at " << this->heroe()->x << ", " << this->heroe()->y;
         return false;
       }
       const float nextY = fila < 3 ? r->puerta(kFirst[fila + 1])->y + 32 : 256;
-      if (!goTo({r->puerta(opened)->x, heroSprite()->y}) || !goTo({r->puerta(opened)->x, nextY})) return false;
+      if (!this->walkTo({r->puerta(opened)->x, this->heroe()->y}) || !this->walkTo({r->puerta(opened)->x, nextY})) return false;
     }
-    if (!goTo({240, 256})) return false;
-    padOn("flechaArriba");
+    if (!this->walkTo({240, 256})) return false;
+    this->fingerOn("flechaArriba");
     for (int i = 0; i < 90 && !r->finNivel(); ++i) this->step();
-    padLift();
+    this->lift();
     return r->finNivel();
   }
   // Waits on the near side of a rock run until crossing it at x is safe: the
   // rock has passed him, or is far enough east not to reach him before he is
   // over (the run is about 56 px deep: 14 frames at 4 px a frame).
   void waitForRock(int n, float x) {
-    auto* r = trapRoom<Level7Scene>();
+    auto* r = this->template roomAs<Level7Scene>();
     for (int i = 0; i < 300; ++i) {
       const auto& rock = r->roca(n);
       if (rock.x < x - 24 || rock.x - r->rocaSpeed(n) * 20 > x + 24) return;
@@ -151,16 +94,16 @@ class TrapRooms : public Base {
   // along it, down across the lower run into the gallery, west to the exit
   // crystal. True once it is taken.
   bool playLevel7() {
-    auto* r = trapRoom<Level7Scene>();
+    auto* r = this->template roomAs<Level7Scene>();
     if (!r) return false;
-    if (!goPath({{176, 64}, {176, 96}, {288, 96}, {288, 144}})) return false;
+    if (!this->walkPath({{176, 64}, {176, 96}, {288, 96}, {288, 144}})) return false;
     waitForRock(1, 288);
-    if (!goPath({{288, 256}, {448, 256}})) return false;
+    if (!this->walkPath({{288, 256}, {448, 256}})) return false;
     waitForRock(2, 448);
-    if (!goPath({{448, 416}, {200, 416}})) return false;
-    padOn("flechaIzquierda");
+    if (!this->walkPath({{448, 416}, {200, 416}})) return false;
+    this->fingerOn("flechaIzquierda");
     for (int i = 0; i < 30 && !r->finNivel(); ++i) this->step();
-    padLift();
+    this->lift();
     return r->finNivel() && this->game().HP > 0;
   }
   // level9: keeps away from the slower Death figure by running round a
@@ -169,14 +112,14 @@ class TrapRooms : public Base {
   // forward); once the crystal shows, dashes to it as soon as a dash played
   // forward is safe. True once it is taken, alive.
   bool playLevel9(double* closest = nullptr, const std::string& shot = "", int shotFrame = 0) {
-    auto* r = trapRoom<Level9Scene>();
+    auto* r = this->template roomAs<Level9Scene>();
     if (!r) return false;
     double nearest = 1e9;
     int dir = 1;               // +1 and -1: the two ways round
     bool onLoop = false, dashing = false;
     Point dash{0, 0};
     for (int frame = 0; frame < 2400 && !r->finNivel(); ++frame) {
-      auto h = heroSprite();
+      auto h = this->heroe();
       auto m = r->laMuerte();
       nearest = std::min(nearest, std::hypot(double(h->x - m->x), double(h->y - m->y)));
       if (!shot.empty() && frame == shotFrame) this->screenshot(shot);
@@ -206,15 +149,15 @@ class TrapRooms : public Base {
       }
       const float dx = goal.x - h->x, dy = goal.y - h->y;
       if (std::fabs(dx) > 2) {
-        padOn(dx > 0 ? "flechaDerecha" : "flechaIzquierda");
+        this->fingerOn(dx > 0 ? "flechaDerecha" : "flechaIzquierda");
       } else if (std::fabs(dy) > 2) {
-        padOn(dy > 0 ? "flechaAbajo" : "flechaArriba");
+        this->fingerOn(dy > 0 ? "flechaAbajo" : "flechaArriba");
       } else {
-        padOn("flechaArriba");   // on the crystal's spot: one step into its box
+        this->fingerOn("flechaArriba");   // on the crystal's spot: one step into its box
       }
       this->step();
     }
-    padLift();
+    this->lift();
     if (closest) *closest = nearest;
     return r->finNivel() && this->game().HP > 0;
   }
@@ -267,26 +210,16 @@ class TrapRooms : public Base {
   // other at 4 px a frame, gets into its pick-up box before the figure,
   // stepping as it does, comes within a few frames of catching him.
   static bool safeDash(float hx, float hy, float mx, float my, float cx, float cy, bool xFirst) {
-    const float s = 2.8f;
     auto toward = [](float& v, float goal) { v += goal > v ? std::min(4.0f, goal - v) : -std::min(4.0f, v - goal); };
     for (int f = 0; f < 300; ++f) {
       const bool xDone = std::fabs(hx - cx) < 0.5f, yDone = std::fabs(hy - cy) < 0.5f;
       if ((xFirst && !xDone) || yDone) toward(hx, cx); else toward(hy, cy);
       if (hx >= cx - 16 && hx <= cx + 16 && hy >= cy - 42 && hy <= cy + 32) return true;
-      if (hx < mx - 32) mx -= s;
-      else if (hx > mx + 32) mx += s;
-      else if (hy <= my - 32) my -= s;
-      else if (hy >= my + 32) my += s;
-      else if (hx != mx) {
-        mx += hx < mx ? -s : s;
-        my += hy <= my ? -s : s;
-      }
+      chaseStep(hx, hy, mx, my);
       if (std::fabs(hx - mx) <= 32 && std::fabs(hy - my) <= 40) return false;
     }
     return false;
   }
-
-  std::string pad_;
 };
 
 }  // namespace ostrevia::testing
