@@ -18,12 +18,6 @@ class Corridor : public pf::Scene {
   std::string to_;
 };
 
-const std::vector<Point> kLevel2Route = {
-    {64, 704},  {64, 448},  {160, 448}, {160, 352}, {64, 352},   {64, 64},    {256, 64},
-    {256, 160}, {544, 160}, {544, 352}, {640, 352}, {640, 256},  {736, 256},  {736, 64},
-    {928, 64},  {928, 160}, {832, 160}, {832, 352}, {928, 352},  {928, 448},  {1024, 448},
-    {1024, 256}, {1120, 256}, {1120, 64}, {1216, 64}};
-
 using PlayThrough = LevelFixture;
 
 TEST_F(PlayThrough, WinsLevel0ThenLevel2) {
@@ -51,14 +45,8 @@ TEST_F(PlayThrough, WinsLevel0ThenLevel2) {
   LevelScene* level0 = room();
   const pf::OwnerId owner0 = level0->ownerId();
   EXPECT_GT(game().secondsLeft, 20 / 3) << "the walk must leave a third of the clock";
-  fingerOn("flechaDerecha");
-  int before = 0;
-  for (int i = 0; i < 60 && !level0->finNivel(); ++i) {
-    before = game().secondsLeft;
-    step();
-  }
+  const int before = holdUntilWon("flechaDerecha");
   ASSERT_TRUE(level0->finNivel()) << "crystal not taken";
-  lift();
   // The crystal's frame: 10 s more, the clock stopped, the next room asked for.
   EXPECT_EQ(game().secondsLeft, before + 10);
   EXPECT_EQ(textOf("textoBonus"), "+10s");
@@ -115,14 +103,8 @@ TEST_F(PlayThrough, WinsLevel0ThenLevel2) {
   const pf::OwnerId owner2 = level2->ownerId();
   ASSERT_TRUE(walkPath({kLevel2Route.begin(), kLevel2Route.end() - 1}));
   EXPECT_GT(game().secondsLeft, (beforeTime + 60) / 3) << "the maze must leave a third of the clock";
-  fingerOn("flechaDerecha");
-  int beforeExit = 0;
-  for (int i = 0; i < 60 && !level2->finNivel(); ++i) {
-    beforeExit = game().secondsLeft;
-    step();
-  }
+  const int beforeExit = holdUntilWon("flechaDerecha");
   ASSERT_TRUE(level2->finNivel()) << "crystal not taken";
-  lift();
   EXPECT_EQ(game().secondsLeft, beforeExit + 10);
   EXPECT_EQ(pf::SceneManager::requests().back(), "level3");
   const auto& r = pf::SceneManager::requests();

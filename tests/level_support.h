@@ -73,6 +73,14 @@ class LevelFixture : public GameFixture {
     finger_.clear();
   }
 
+  // The arrow that walks the hero by (dx, dy): along x first, then y; ""
+  // once both are within tol.
+  static std::string arrowToward(float dx, float dy, float tol) {
+    if (std::fabs(dx) > tol) return dx > 0 ? "flechaDerecha" : "flechaIzquierda";
+    if (std::fabs(dy) > tol) return dy > 0 ? "flechaAbajo" : "flechaArriba";
+    return "";
+  }
+
   // Walks the hero to (x, y) in map pixels: x first, then y, sliding the
   // finger between arrows; stops with the finger lifted. False on a timeout
   // (a wall in the way).
@@ -80,13 +88,8 @@ class LevelFixture : public GameFixture {
     for (int i = 0; i < maxFrames; ++i) {
       auto h = heroe();
       if (!h) return false;
-      const float dx = p.x - h->x, dy = p.y - h->y;
-      std::string want;
-      if (std::fabs(dx) > tol) {
-        want = dx > 0 ? "flechaDerecha" : "flechaIzquierda";
-      } else if (std::fabs(dy) > tol) {
-        want = dy > 0 ? "flechaAbajo" : "flechaArriba";
-      } else {
+      const std::string want = arrowToward(p.x - h->x, p.y - h->y, tol);
+      if (want.empty()) {
         lift();
         step();
         return true;
@@ -108,6 +111,21 @@ class LevelFixture : public GameFixture {
       }
     }
     return true;
+  }
+
+  // Holds an arrow until the running room is over (its crystal taken) or
+  // maxFrames pass, then lifts; returns the stage clock of the last frame
+  // before the win.
+  int holdUntilWon(const std::string& arrow, int maxFrames = 60) {
+    LevelScene* r = room();
+    int before = 0;
+    for (int i = 0; i < maxFrames && r && !r->finNivel(); ++i) {
+      fingerOn(arrow);
+      before = game().secondsLeft;
+      step();
+    }
+    lift();
+    return before;
   }
 
   // Steps until a new visit of a room is running (after a continue or a
@@ -155,6 +173,17 @@ class LevelFixture : public GameFixture {
     return nullptr;
   }
 
+  // The audio log has channel 2 stopped, then `play` (a whole log line)
+  // started there.
+  static void expectStopThenPlay(const std::string& play) {
+    const auto& log = pf::Audio::log();
+    auto stop = std::find(log.begin(), log.end(), "stop 2");
+    auto started = std::find(log.begin(), log.end(), play);
+    ASSERT_NE(stop, log.end());
+    ASSERT_NE(started, log.end()) << play;
+    EXPECT_LT(stop, started);
+  }
+
   // Everything a torn-down room could still own.
   static int owned(pf::OwnerId owner) {
     return pf::Timers::count(owner) + pf::Tweens::count(owner) + pf::Runtime::count(owner) +
@@ -167,5 +196,11 @@ class LevelFixture : public GameFixture {
 // The routes of the scripted play-throughs, in map pixels.
 inline const std::vector<Point> kLevel0Route = {
     {192, 256}, {192, 64}, {624, 64}, {624, 320}, {688, 320}};
+// level2's way, from just above its time crystal to its exit crystal.
+inline const std::vector<Point> kLevel2Route = {
+    {64, 704},  {64, 448},  {160, 448}, {160, 352}, {64, 352},   {64, 64},    {256, 64},
+    {256, 160}, {544, 160}, {544, 352}, {640, 352}, {640, 256},  {736, 256},  {736, 64},
+    {928, 64},  {928, 160}, {832, 160}, {832, 352}, {928, 352},  {928, 448},  {1024, 448},
+    {1024, 256}, {1120, 256}, {1120, 64}, {1216, 64}};
 
 }  // namespace ostrevia::testing

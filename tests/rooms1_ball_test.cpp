@@ -113,12 +113,7 @@ TEST_F(BallRoom, DeathAndYesPutsBallsAndMarksBack) {
   placeBall("Box1", 560, 112);
   step(2);
   ASSERT_EQ(sprite("Hexagram1")->sequence(), "activado");
-  const pf::OwnerId owner = room()->ownerId();
-  tapTitle("botonMenu");
-  step(50);
-  tapTitle("continueSiButton");
-  for (int i = 0; i < 200 && !(room() && room()->ownerId() != owner); ++i) step();
-  while (pf::SceneManager::inTransition()) step();
+  const pf::OwnerId owner = dieAndAnswerYes();
   ASSERT_TRUE(room());
   EXPECT_EQ(scene(), "level5");
   EXPECT_EQ(owned(owner), 0);

@@ -14,11 +14,7 @@ TEST_F(RoomChain, Level3ThenLevel4ThenLevel5WinInARowOnTheCarriedClock) {
   // level3 entered with what a brisk player keeps after level2's time
   // crystal; the rest follows from the rooms themselves.
   enterRoom("level3", 40);
-  const struct {
-    const char* room;
-    const std::vector<Paso>* route;
-    const char* next;
-  } rooms[] = {{"level3", &kLevel3Route, "level4"},
+  const RouteWin rooms[] = {{"level3", &kLevel3Route, "level4"},
                {"level4", &kLevel4Route, "level5"},
                {"level5", &kLevel5Route, "level6"}};
   for (const auto& r : rooms) {

@@ -105,14 +105,7 @@ TEST_F(LeverRoom, PressWhileDeadWorksNothingButTheReleaseWhitens) {
   placeHero(290, 80);
   heroe()->x = 290;
   heroe()->y = 80;
-  pf::Audio::clearLog();
-  find("botonAccion")->setFillColor(0.5f, 0.5f, 0.5f);
-  pressTitle("botonAccion", 2);
-  step();
-  EXPECT_EQ(find("botonAccion")->fillColor(), (pf::Color{0.5f, 0.5f, 0.5f}));
-  releaseTitle("botonAccion", 2);
-  step();
-  EXPECT_EQ(find("botonAccion")->fillColor(), (pf::Color{1, 1, 1}));
+  expectDeadPressOnlyWhitens();
   EXPECT_EQ(gates(), "CCCCCC");
   EXPECT_EQ(plays("Switch2"), 0);
 }
@@ -134,12 +127,7 @@ TEST_F(LeverRoom, DeathAndYesShutsEveryGateAgain) {
   pressAt(290, 80);
   pressAt(704, 80);
   ASSERT_EQ(gates(), "OOOOCC");
-  const pf::OwnerId owner = room()->ownerId();
-  tapTitle("botonMenu");
-  step(50);
-  tapTitle("continueSiButton");
-  for (int i = 0; i < 200 && !(room() && room()->ownerId() != owner); ++i) step();
-  while (pf::SceneManager::inTransition()) step();
+  const pf::OwnerId owner = dieAndAnswerYes();
   ASSERT_TRUE(room());
   EXPECT_EQ(scene(), "level4");
   EXPECT_EQ(owned(owner), 0);

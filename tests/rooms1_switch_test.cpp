@@ -154,14 +154,7 @@ TEST_F(SwitchRooms, PressesWhileDeadWorkNothingButStillWhiten) {
   ASSERT_EQ(game().HP, 0);
   auto sw = sala()->interruptor(2);
   placeHero(sw->x, 112);
-  pf::Audio::clearLog();
-  find("botonAccion")->setFillColor(0.5f, 0.5f, 0.5f);
-  pressTitle("botonAccion", 2);
-  step();
-  EXPECT_EQ(find("botonAccion")->fillColor(), (pf::Color{0.5f, 0.5f, 0.5f})) << "no tint once dead";
-  releaseTitle("botonAccion", 2);
-  step();
-  EXPECT_EQ(find("botonAccion")->fillColor(), (pf::Color{1, 1, 1}));
+  expectDeadPressOnlyWhitens();
   EXPECT_EQ(fires(), "RRR");
   EXPECT_EQ(plays("Switch2"), 0);
 }
@@ -300,14 +293,10 @@ TEST_F(SwitchRooms, LastTickAndCrystalInOneFrameResolveOnce) {
 // Scripted wins: each route, walked with the pad and worked with the action
 // button, reveals the crystal and leaves by it, well within the clock.
 TEST_F(SwitchRooms, ScriptedRoutesWinEachRoom) {
-  struct Win {
-    const char* room;
-    const std::vector<Paso>* route;
-    const char* next;
-  } wins[] = {{"level1", &kLevel1Route, "level2"},
+  const RouteWin wins[] = {{"level1", &kLevel1Route, "level2"},
               {"level3", &kLevel3Route, "level4"},
               {"level8", &kLevel8Route, "level9"}};
-  for (const Win& w : wins) {
+  for (const RouteWin& w : wins) {
     SCOPED_TRACE(w.room);
     enterRoom(w.room, 60);
     frames_ = 0;

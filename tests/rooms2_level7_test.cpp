@@ -115,7 +115,9 @@ TEST_F(Level7, TheExitCrystalTakesOnlyTwelvePixelsAcrossTheTimeCrystalSixteen) {
     const int before = game().secondsLeft;
     placeHero(c.x, c.y);
     EXPECT_EQ(!find(c.crystal), c.taken) << c.crystal << " at " << c.x;
-    if (c.taken) EXPECT_EQ(game().secondsLeft, before + (std::string(c.crystal) == "Crystal" ? 10 : 60));
+    if (c.taken) {
+      EXPECT_EQ(game().secondsLeft, before + (std::string(c.crystal) == "Crystal" ? 10 : 60));
+    }
   }
   EXPECT_TRUE(r->finNivel());
   EXPECT_EQ(pf::SceneManager::requests().back(), "level8");
@@ -129,12 +131,7 @@ TEST_F(Level7, TheQuakeLoopsOnChannelTwoAndOutlivesTheRoomButItsRocksDoNot) {
   waitForPrompt();
   pf::Audio::clearLog();
   ASSERT_TRUE(answerYes());
-  const auto& log = pf::Audio::log();
-  auto stop = std::find(log.begin(), log.end(), "stop 2");
-  auto quake = std::find(log.begin(), log.end(), "play 2 audio/BGS/Quake.mp3 loops=-1");
-  ASSERT_NE(stop, log.end());
-  ASSERT_NE(quake, log.end());
-  EXPECT_LT(stop, quake);
+  ASSERT_NO_FATAL_FAILURE(expectStopThenPlay("play 2 audio/BGS/Quake.mp3 loops=-1"));
   EXPECT_EQ(owned(owner), 0);
   // Won by the script: the quake plays on over the fade to the next room
   // (here a quiet stand-in, since the real level8 stops channel 2 itself).

@@ -111,7 +111,9 @@ TEST_F(Level9, ChaseStepsByTheGapsBetweenHeroAndFigure) {
     placeHero(320 + c.dx, 320 + c.dy);
     EXPECT_NEAR(m->x, 320 + c.mx, 0.01) << c.what;
     EXPECT_NEAR(m->y, 320 + c.my, 0.01) << c.what;
-    if (c.seq) EXPECT_EQ(m->sequence(), c.seq) << c.what;
+    if (c.seq) {
+      EXPECT_EQ(m->sequence(), c.seq) << c.what;
+    }
     ASSERT_FALSE(r->finNivel()) << c.what;
   }
   // Out of the near case the sequence restarts even when the direction has
@@ -137,7 +139,9 @@ TEST_F(Level9, TheCrystalShowsOnItsDrawnTileAfterTwelveSecondsAndOnlyThenIsTaken
   // Timers run before the frame's checks, so he takes it in the frame it shows.
   EXPECT_TRUE(r->finNivel()) << "standing in its box, he takes it as it shows";
   EXPECT_EQ(pf::SceneManager::requests().back(), "victoryLvl9");
-  if (!pf::SceneManager::hasScene("victoryLvl9")) EXPECT_TRUE(consoleHas("scene not found: victoryLvl9"));
+  if (!pf::SceneManager::hasScene("victoryLvl9")) {
+    EXPECT_TRUE(consoleHas("scene not found: victoryLvl9"));
+  }
   step(2);
   EXPECT_EQ(pf::SceneManager::loaded("level9"), nullptr) << "torn down and removed";
 }
@@ -196,12 +200,7 @@ TEST_F(Level9, ADeathBeforeTheRevealKeepsTheCrystalHiddenAndYesStartsTheWaitAnew
   EXPECT_FALSE(again->crystalAparece());
   EXPECT_FALSE(find("Crystal"));
   // Its sound: channel 2 stopped, then the toll played there once.
-  const auto& log = pf::Audio::log();
-  auto stop = std::find(log.begin(), log.end(), "stop 2");
-  auto toll = std::find(log.begin(), log.end(), "play 2 audio/SE/Devil3.mp3 loops=0");
-  ASSERT_NE(stop, log.end());
-  ASSERT_NE(toll, log.end());
-  EXPECT_LT(stop, toll);
+  ASSERT_NO_FATAL_FAILURE(expectStopThenPlay("play 2 audio/SE/Devil3.mp3 loops=0"));
   EXPECT_FLOAT_EQ(again->laMuerte()->y, 336) << "the figure back on its tile";
   EXPECT_EQ(game().secondsLeft, 20) << "fewer than 20 left: the continue lifted it";
   // Restart kills as in level0 and stops the figure.

@@ -36,7 +36,7 @@ class Stage : public TrapRooms<Stage1Fixture> {
     if (name == "level0") return walkPath({kLevel0Route.begin(), kLevel0Route.end() - 1}) && pushUntilWon("flechaDerecha");
     if (name == "level1") return playRoute(kLevel1Route);
     if (name == "level2")
-      return walkTo({64, 1024}) && walkTo({64, 704}) && walkPath({kLevel2Walk.begin(), kLevel2Walk.end() - 1}) &&
+      return walkTo({64, 1024}) && walkTo({64, 704}) && walkPath({kLevel2Route.begin(), kLevel2Route.end() - 1}) &&
              pushUntilWon("flechaDerecha");
     if (name == "level3") return playRoute(kLevel3Route);
     if (name == "level4") return playRoute(kLevel4Route);

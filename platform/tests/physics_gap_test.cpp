@@ -1,36 +1,15 @@
 // Physics: a body fits a gap exactly its own width, and stops flush against
 // what it meets (Box2D's polygon skin must not make boxes collide wider than
 // they are drawn).
-#include <gtest/gtest.h>
-
-#include "platform/display.h"
-#include "platform/engine.h"
-#include "platform/physics.h"
+#include "physics_fixture.h"
 
 namespace {
 
-class PhysicsGapTest : public ::testing::Test {
+class PhysicsGapTest : public pf::testing::PhysicsWorld {
  protected:
-  void SetUp() override {
-    pf::Options opts;
-    opts.headless = true;
-    std::string error;
-    ASSERT_TRUE(pf::Engine::init(opts, &error)) << error;
-    layer_ = pf::Display::newGroup();
-    pf::Physics::start();
-  }
-  void TearDown() override {
-    pf::Physics::destroyWorld(pf::kAppOwner);
-    pf::Engine::shutdown();
-  }
   pf::RectPtr box(float x, float y, float w, float h, pf::BodyType type) {
-    auto r = pf::Display::newRect(0, 0, w, h, layer_.get());
-    r->x = x;
-    r->y = y;
-    EXPECT_TRUE(pf::Physics::addBody(r, {.type = type, .fixedRotation = true}));
-    return r;
+    return bodied(x, y, w, h, {.type = type, .fixedRotation = true});
   }
-  pf::GroupPtr layer_;
 };
 
 TEST_F(PhysicsGapTest, ABodyPassesAGapOfItsOwnWidthAndStopsFlushOnAWall) {

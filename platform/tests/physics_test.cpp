@@ -3,43 +3,19 @@
 
 #include <algorithm>
 
-#include "platform/display.h"
-#include "platform/engine.h"
-#include "platform/physics.h"
+#include "physics_fixture.h"
 
 namespace {
 
-class PhysicsTest : public ::testing::Test {
+class PhysicsTest : public pf::testing::PhysicsWorld {
  protected:
-  void SetUp() override {
-    pf::Options opts;
-    opts.headless = true;
-    std::string error;
-    ASSERT_TRUE(pf::Engine::init(opts, &error)) << error;
-    layer_ = pf::Display::newGroup();
-    pf::Physics::start();
-  }
-  void TearDown() override {
-    pf::Physics::destroyWorld(pf::kAppOwner);
-    pf::Engine::shutdown();
-  }
-  pf::RectPtr box(float x, float y, float w, float h) {
-    auto r = pf::Display::newRect(0, 0, w, h, layer_.get());
-    r->x = x;
-    r->y = y;
-    return r;
-  }
+  pf::RectPtr box(float x, float y, float w, float h) { return rect(x, y, w, h); }
   pf::RectPtr wall(float x, float y, float w, float h) {
-    auto r = box(x, y, w, h);
-    EXPECT_TRUE(pf::Physics::addBody(r, {.type = pf::BodyType::Static}));
-    return r;
+    return bodied(x, y, w, h, {.type = pf::BodyType::Static});
   }
   pf::RectPtr hero(float x, float y) {
-    auto r = box(x, y, 24, 24);
-    EXPECT_TRUE(pf::Physics::addBody(r, {.type = pf::BodyType::Dynamic, .fixedRotation = true}));
-    return r;
+    return bodied(x, y, 24, 24, {.type = pf::BodyType::Dynamic, .fixedRotation = true});
   }
-  pf::GroupPtr layer_;
 };
 
 TEST_F(PhysicsTest, DrivenBodyNeverPassesAOneTileWall) {

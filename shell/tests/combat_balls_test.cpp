@@ -8,7 +8,7 @@
 namespace ostrevia {
 namespace {
 
-using combat_test::CombatTest;
+using combat_test::facing;
 
 struct FlightCase {
   const char* hero;
@@ -17,22 +17,12 @@ struct FlightCase {
   float dx, dy;   // per frame at s = 10
 };
 
-class Balls : public CombatTest {
+class Balls : public combat_test::RigTest {
  protected:
   void SetUp() override {
-    CombatTest::SetUp();
-    map = combat_test::loadArena();
+    RigTest::SetUp();
     game.Speed = 4;   // s = 10
   }
-  void build() { rig = combat_test::makeRig(game, map, 320, 320); }
-  static Facing facing(Dir d) {
-    Facing f;
-    f.set(d);
-    return f;
-  }
-  Game game;
-  pf::TileMapPtr map;
-  HeroRig rig;
   SkillState skill;
 };
 

@@ -111,6 +111,12 @@ inline HeroRig makeRig(Game& game, const pf::TileMapPtr& map, float x, float y) 
   return rig;
 }
 
+inline Facing facing(Dir d) {
+  Facing f;
+  f.set(d);
+  return f;
+}
+
 // A headless engine per test (virtual clock, no drawing, fixed seed).
 class CombatTest : public ::testing::Test {
  protected:
@@ -126,6 +132,20 @@ class CombatTest : public ::testing::Test {
     pf::SceneManager::removeAll();
     pf::Engine::shutdown();
   }
+};
+
+// The engine, the arena loaded in SetUp, a game with its defaults, and the
+// hero rig that build() stands at (320, 320).
+class RigTest : public CombatTest {
+ protected:
+  void SetUp() override {
+    CombatTest::SetUp();
+    map = loadArena();
+  }
+  void build() { rig = makeRig(game, map, 320, 320); }
+  Game game;
+  pf::TileMapPtr map;
+  HeroRig rig;
 };
 
 }  // namespace ostrevia::combat_test

@@ -6,24 +6,15 @@
 namespace ostrevia {
 namespace {
 
-using combat_test::CombatTest;
+using combat_test::facing;
 
-class Swing : public CombatTest {
+class Swing : public combat_test::RigTest {
  protected:
   void SetUp() override {
-    CombatTest::SetUp();
-    map = combat_test::loadArena();
-    rig = combat_test::makeRig(game, map, 320, 320);
+    RigTest::SetUp();
+    build();
     boton = pf::Display::newImageRect("elements/botonAtaque.png", 136, 50);
   }
-  static Facing facing(Dir d) {
-    Facing f;
-    f.set(d);
-    return f;
-  }
-  Game game;
-  pf::TileMapPtr map;
-  HeroRig rig;
   pf::ImagePtr boton;
 };
 

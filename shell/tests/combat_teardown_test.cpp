@@ -82,17 +82,23 @@ class FightScene : public pf::Scene {
 
 class EmptyScene : public pf::Scene {};
 
-TEST_F(CombatTest, TornDownFightLeavesNothingThatFires) {
-  Game game;
+// Registers the fight as "fight" for the Forgotten Knight at Skill 3 (five
+// balls per cast); `fight` points at the scene once it is built.
+void registerFight(Game& game, Counters& counters, FightScene*& fight) {
   game.PJ = "ForgottenKnight";
-  game.Skill = 3;   // five balls per cast
-  Counters counters;
-  FightScene* fight = nullptr;
-  pf::SceneManager::registerScene("fight", [&] {
+  game.Skill = 3;
+  pf::SceneManager::registerScene("fight", [&game, &counters, &fight] {
     auto s = std::make_unique<FightScene>(game, counters);
     fight = s.get();
     return s;
   });
+}
+
+TEST_F(CombatTest, TornDownFightLeavesNothingThatFires) {
+  Game game;
+  Counters counters;
+  FightScene* fight = nullptr;
+  registerFight(game, counters, fight);
   pf::SceneManager::registerScene("empty", [] { return std::make_unique<EmptyScene>(); });
   pf::SceneManager::gotoScene("fight");
   pf::Engine::stepFrames(4);
@@ -132,15 +138,9 @@ TEST_F(CombatTest, TornDownFightLeavesNothingThatFires) {
 TEST_F(CombatTest, TheSameFightLeftRunningFiresEverything) {
   // The control case: without the teardown the same timers do fire.
   Game game;
-  game.PJ = "ForgottenKnight";
-  game.Skill = 3;
   Counters counters;
   FightScene* fight = nullptr;
-  pf::SceneManager::registerScene("fight", [&] {
-    auto s = std::make_unique<FightScene>(game, counters);
-    fight = s.get();
-    return s;
-  });
+  registerFight(game, counters, fight);
   pf::SceneManager::gotoScene("fight");
   pf::Engine::stepFrames(200);
   ASSERT_NE(fight, nullptr);

@@ -43,6 +43,13 @@ inline Paso bola(const char* title, int dx, int dy, float pixels) {
 // Waits for a ball to come to rest.
 inline Paso esperar(const char* title) { return {Paso::Bola, 0, 0, title, 0, 0}; }
 
+// A room won by a route, and the room its exit asks for.
+struct RouteWin {
+  const char* room;
+  const std::vector<Paso>* route;
+  const char* next;
+};
+
 // level1: up through the railing's opening, switches 1 and 2, back down to
 // the start, which lies on the crystal.
 inline const std::vector<Paso> kLevel1Route = {
@@ -111,15 +118,8 @@ class Stage1Fixture : public LevelFixture {
         lift();
         return true;
       }
-      const float dx = x - h->x, dy = y - h->y;
-      std::string want;
-      if (std::fabs(dx) > kTol) {
-        want = dx > 0 ? "flechaDerecha" : "flechaIzquierda";
-      } else if (std::fabs(dy) > kTol) {
-        want = dy > 0 ? "flechaAbajo" : "flechaArriba";
-      } else {
-        break;
-      }
+      const std::string want = arrowToward(x - h->x, y - h->y, kTol);
+      if (want.empty()) break;
       if (untilStopped && std::fabs(h->x - lastX) < 0.5f && std::fabs(h->y - lastY) < 0.5f) {
         if (++still >= 3) break;
       } else {
@@ -198,6 +198,33 @@ class Stage1Fixture : public LevelFixture {
       }
     }
     return true;
+  }
+
+  // Restart (the hero dies), YES on the prompt 50 frames later, then steps
+  // until the room's next visit runs, its fade over. Returns the dead
+  // visit's owner.
+  pf::OwnerId dieAndAnswerYes() {
+    const pf::OwnerId owner = room()->ownerId();
+    tapTitle("botonMenu");
+    step(50);
+    tapTitle("continueSiButton");
+    for (int i = 0; i < 200 && !(room() && room()->ownerId() != owner); ++i) step();
+    while (pf::SceneManager::inTransition()) step();
+    return owner;
+  }
+
+  // With the hero dead, a greyed action button pressed with a second finger
+  // keeps its grey (no red tint) and turns white on the release. Clears the
+  // audio log first.
+  void expectDeadPressOnlyWhitens() {
+    pf::Audio::clearLog();
+    find("botonAccion")->setFillColor(0.5f, 0.5f, 0.5f);
+    pressTitle("botonAccion", 2);
+    step();
+    EXPECT_EQ(find("botonAccion")->fillColor(), (pf::Color{0.5f, 0.5f, 0.5f})) << "no tint once dead";
+    releaseTitle("botonAccion", 2);
+    step();
+    EXPECT_EQ(find("botonAccion")->fillColor(), (pf::Color{1, 1, 1}));
   }
 
   // Puts the hero at a point of the map: a placement, not a walk (the

@@ -18,13 +18,6 @@
 
 namespace ostrevia::testing {
 
-// level2's way, from just above its time crystal to its exit crystal.
-inline const std::vector<Point> kLevel2Walk = {
-    {64, 704},  {64, 448},  {160, 448}, {160, 352}, {64, 352},   {64, 64},    {256, 64},
-    {256, 160}, {544, 160}, {544, 352}, {640, 352}, {640, 256},  {736, 256},  {736, 64},
-    {928, 64},  {928, 160}, {832, 160}, {832, 352}, {928, 352},  {928, 448},  {1024, 448},
-    {1024, 256}, {1120, 256}, {1120, 64}, {1216, 64}};
-
 // Base is the level fixture or one built on it: the trap players walk with
 // its finger on the arrow pad and its Point walker.
 template <class Base>
@@ -34,11 +27,7 @@ class TrapRooms : public Base {
   bool pushUntilWon(const std::string& arrow, int maxFrames = 90) {
     LevelScene* r = this->room();
     if (!r) return false;
-    for (int i = 0; i < maxFrames && !r->finNivel(); ++i) {
-      this->fingerOn(arrow);
-      this->step();
-    }
-    this->lift();
+    this->holdUntilWon(arrow, maxFrames);
     return r->finNivel();
   }
 
@@ -147,14 +136,9 @@ class TrapRooms : public Base {
         if (turn > keep + 0.3) dir = -dir;
         goal = loopPoint(s + dir * 4);
       }
-      const float dx = goal.x - h->x, dy = goal.y - h->y;
-      if (std::fabs(dx) > 2) {
-        this->fingerOn(dx > 0 ? "flechaDerecha" : "flechaIzquierda");
-      } else if (std::fabs(dy) > 2) {
-        this->fingerOn(dy > 0 ? "flechaAbajo" : "flechaArriba");
-      } else {
-        this->fingerOn("flechaArriba");   // on the crystal's spot: one step into its box
-      }
+      const std::string arrow = this->arrowToward(goal.x - h->x, goal.y - h->y, 2);
+      // On the crystal's spot: one step up into its box.
+      this->fingerOn(arrow.empty() ? "flechaArriba" : arrow);
       this->step();
     }
     this->lift();
