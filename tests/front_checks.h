@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/platform.h"
+#include "support/game_fixture.h"
 
 namespace ostrevia::front {
 
@@ -31,5 +32,18 @@ inline void expectTornDown(const std::string& sceneName) {
   EXPECT_EQ(pf::Runtime::count(s->ownerId()), 0) << sceneName;
   EXPECT_EQ(s->view().numChildren(), 0) << sceneName;
 }
+
+// The front-end screens' fixture: the world map's progress preset at 9
+// (W.txt) before each test's boot.
+class FrontScreen : public ostrevia::testing::GameFixture {
+ protected:
+  void SetUp() override { presetSave("W.txt", "9"); }
+  // Boots straight into a screen with this much gold saved.
+  void openWithGold(const std::string& screen, const std::string& gold) {
+    presetSave("G.txt", gold);
+    boot(screen);
+    ASSERT_TRUE(stepUntilScene(screen));
+  }
+};
 
 }  // namespace ostrevia::front

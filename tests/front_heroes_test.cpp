@@ -2,22 +2,15 @@
 #include <algorithm>
 
 #include "front_checks.h"
-#include "support/game_fixture.h"
 
 namespace ostrevia {
 namespace {
 
-using testing::GameFixture;
 using namespace front;
 
-class FrontHeroes : public GameFixture {
+class FrontHeroes : public FrontScreen {
  protected:
-  void SetUp() override { presetSave("W.txt", "9"); }
-  void open(const std::string& gold) {
-    presetSave("G.txt", gold);
-    boot("myHeroes");
-    ASSERT_TRUE(stepUntilScene("myHeroes"));
-  }
+  void open(const std::string& gold) { openWithGold("myHeroes", gold); }
   bool grey(const std::string& hero) {
     auto f = find("cara" + hero);
     return f && f->fillEffect() == pf::FillEffect::Grayscale;

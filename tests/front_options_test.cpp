@@ -4,18 +4,13 @@
 
 #include "front_checks.h"
 #include "languages/texts.h"
-#include "support/game_fixture.h"
 
 namespace ostrevia {
 namespace {
 
-using testing::GameFixture;
 using namespace front;
 
-class FrontOptions : public GameFixture {
- protected:
-  void SetUp() override { presetSave("W.txt", "9"); }
-};
+using FrontOptions = FrontScreen;
 
 TEST_F(FrontOptions, LanguageFlagsChangeEveryLaterScreen) {
   boot("menu");

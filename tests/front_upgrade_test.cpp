@@ -1,24 +1,17 @@
 // The upgrade screen: row states by gold and cap, the confirmation panel,
 // a purchase and its files, refusals, the info overlay and leaving.
 #include "front_checks.h"
-#include "support/game_fixture.h"
 
 namespace ostrevia {
 namespace {
 
-using testing::GameFixture;
 using namespace front;
 
 const char* kFilas[] = {"Att", "Ats", "Pow", "HP", "MP", "Speed", "Skill"};
 
-class FrontUpgrade : public GameFixture {
+class FrontUpgrade : public FrontScreen {
  protected:
-  void SetUp() override { presetSave("W.txt", "9"); }
-  void open(const std::string& gold) {
-    presetSave("G.txt", gold);
-    boot("upgrade");
-    ASSERT_TRUE(stepUntilScene("upgrade"));
-  }
+  void open(const std::string& gold) { openWithGold("upgrade", gold); }
 };
 
 TEST_F(FrontUpgrade, FreshHeroRowsFollowTheGold) {

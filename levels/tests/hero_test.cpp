@@ -2,22 +2,18 @@
 // sprites inicializarPJ builds, and movimientoPJ's step, weapon and arrows.
 #include <gtest/gtest.h>
 
-#include "shell/game.h"
 #include "shell/toolkit/hero.h"
+#include "toolkit_fixture.h"
 
 namespace ostrevia {
 namespace {
 
-class HeroToolkit : public ::testing::Test {
+class HeroToolkit : public toolkit_test::ToolkitEngine {
  protected:
   void SetUp() override {
-    pf::Options o;
-    o.headless = true;
-    o.draw = false;
-    std::string error;
-    ASSERT_TRUE(pf::Engine::init(o, &error)) << error;
-    buildValores(game);
+    ASSERT_NO_FATAL_FAILURE(ToolkitEngine::SetUp());
     pf::Physics::start();
+    std::string error;
     rig.mapa = pf::TileMap::load("maps/fixture_small.json", &error);
     ASSERT_TRUE(rig.mapa) << error;
     rig.inicioX = 3.5f;
@@ -28,10 +24,8 @@ class HeroToolkit : public ::testing::Test {
       f->onTouch([](const pf::TouchEvent&) { return false; });
     }
   }
-  void TearDown() override { pf::Engine::shutdown(); }
   pf::Group& objetos() { return *rig.mapa->layer("objetos"); }
 
-  Game game;
   HeroRig rig;
   Facing mira;
   ArrowPad flechas;

@@ -1,8 +1,8 @@
 // The clock and HUD builders of the level toolkit on the headless engine.
 #include <gtest/gtest.h>
 
-#include "shell/game.h"
 #include "shell/toolkit/hud.h"
+#include "toolkit_fixture.h"
 
 namespace ostrevia {
 namespace {
@@ -39,19 +39,7 @@ TEST(ClockStart, ByKindAndMode) {
   }
 }
 
-class HudBuilders : public ::testing::Test {
- protected:
-  void SetUp() override {
-    pf::Options o;
-    o.headless = true;
-    o.draw = false;
-    std::string error;
-    ASSERT_TRUE(pf::Engine::init(o, &error)) << error;
-    buildValores(game);
-  }
-  void TearDown() override { pf::Engine::shutdown(); }
-  Game game;
-};
+using HudBuilders = toolkit_test::ToolkitEngine;
 
 TEST_F(HudBuilders, ClockShowsSecondsLeftInFirstColourNearlyInvisibleInEasyMode) {
   for (const char* mode : {"normal", "easy"}) {
