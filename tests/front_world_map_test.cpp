@@ -1,6 +1,7 @@
 // The world map at every progress value: which nodes the arrows reach,
 // their panel lines, and the scene Play asks for.
 #include <algorithm>
+#include <string>
 
 #include "support/game_fixture.h"
 
@@ -89,7 +90,11 @@ INSTANTIATE_TEST_SUITE_P(
                       Caso{29, "Ghost Town", "Levels: 9", "level21", ultimas(6)},
                       Caso{30, "The Plague", "Boss : level  1", "level30", ultimas(7)},
                       Caso{39, "The Fire Temple", "Levels: 9", "", ultimas(8)}),
-    [](const ::testing::TestParamInfo<Caso>& i) { return "W" + std::to_string(i.param.progreso); });
+    [](const ::testing::TestParamInfo<Caso>& i) {
+      std::string nombre = "W";
+      nombre += std::to_string(i.param.progreso);
+      return nombre;
+    });
 
 class FrontWorldMapVisit : public GameFixture {};
 
