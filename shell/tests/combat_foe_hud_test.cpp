@@ -76,6 +76,8 @@ TEST(FoeHudText, NumbersInShortestForm) {
   EXPECT_EQ(hpNumber(57.5), "57.5");
   EXPECT_EQ(hpNumber(-0.0), "0");
   EXPECT_EQ(foeHpText(1000, 999.25), "HP: 1000 / 999.25");
+  EXPECT_EQ(foeHpText(100000, 2500000), "HP: 100000 / 2500000");   // no exponent form
+  EXPECT_EQ(hpNumber(0.1), "0.1");
 }
 
 }  // namespace

@@ -24,8 +24,9 @@ void writeText(double maximum, double current, const pf::TextPtr& texto) {
 
 std::string hpNumber(double v) {
   if (v == 0) v = 0;   // no "-0"
-  char buf[32];
-  auto res = std::to_chars(buf, buf + sizeof buf, v);
+  // Plain digits, never an exponent: a boss of 100000 HP reads "100000".
+  char buf[400];   // room for any double in plain digits
+  auto res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed);
   return std::string(buf, res.ptr);
 }
 
