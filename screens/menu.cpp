@@ -133,7 +133,7 @@ class Menu : public pf::Scene {
       leaderBoardsButton_->setFillColor(0.5f, 1, 0.5f);
       if (!LeaderBoardsBotonControl_) {
         LeaderBoardsBotonControl_ = true;
-        if (pf::GameServices* gs = pf::GameServices::get()) {
+        if (pf::GameServices* gs = game_.gpgs) {
           if (pf::System::platformName() == "Android")
             pf::print("**** Mostrando Leaderboards de Google Play Game Services ****");
           else

@@ -117,8 +117,7 @@ class Options : public pf::Scene {
     marcarModoActual(T);
 
     // Connection line, decided once per showing
-    pf::GameServices* gs = pf::GameServices::get();
-    const bool conectado = gs && gs->isConnected();
+    const bool conectado = usuarioConectado(game_.gpgs, pf::System::platformName());
     pf::TextOptions c;
     c.text = conectado ? T.googleONText : T.googleOFFText;
     c.x = cx;

@@ -3,6 +3,8 @@
 #include <array>
 #include <cstdlib>
 
+#include "platform/services.h"
+
 namespace ostrevia {
 
 namespace {
@@ -41,6 +43,10 @@ std::string bajarVolumen(const std::string& volumen) {
 std::string subirVolumen(const std::string& volumen) {
   const int i = indicePaso(volumen);
   return i >= 0 && i + 1 < int(kPasos.size()) ? kPasos[i + 1] : "1";
+}
+
+bool usuarioConectado(pf::GameServices* gpgs, const std::string& plataforma) {
+  return plataforma == "Android" && gpgs && gpgs->isConnected();
 }
 
 }  // namespace ostrevia

@@ -5,6 +5,10 @@
 
 #include <string>
 
+namespace pf {
+class GameServices;
+}
+
 namespace ostrevia {
 
 double volumenNumero(const std::string& volumen);
@@ -14,5 +18,10 @@ int barrasVolumen(const std::string& volumen);
 std::string bajarVolumen(const std::string& volumen);
 // "0" -> "0.10" -> "0.25" -> "0.50" -> "0.75" -> "1"; any other text -> "1".
 std::string subirVolumen(const std::string& volumen);
+
+// Whether the options screen reports the player as signed in: only the
+// Google Play Games facility answers that question, so on any platform but
+// Android (and without a facility) the player counts as not connected.
+bool usuarioConectado(pf::GameServices* gpgs, const std::string& plataforma);
 
 }  // namespace ostrevia

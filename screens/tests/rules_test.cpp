@@ -40,6 +40,24 @@ TEST(SettingsRules, VolumeStepsAndBars) {
   EXPECT_EQ(v, "1");
 }
 
+TEST(SettingsRules, OnlyGooglePlayGamesCanReportASignedInPlayer) {
+  pf::RecordingServices dentro, fuera;
+  fuera.connected = false;
+  struct Case {
+    pf::GameServices* gpgs;
+    const char* plataforma;
+    bool conectado;
+  };
+  const Case cases[] = {
+      {&dentro, "Android", true}, {&fuera, "Android", false}, {nullptr, "Android", false},
+      {&dentro, "iOS", false},    {&dentro, "Linux", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.plataforma);
+    EXPECT_EQ(usuarioConectado(c.gpgs, c.plataforma), c.conectado);
+  }
+}
+
 TEST(WorldMapNodes, ProgressOpensNodesAndNamesThem) {
   const std::pair<int, int> maximas[] = {{0, -1}, {1, 0}, {9, 1}, {10, 2}, {19, 3},
                                          {20, 4}, {29, 5}, {30, 6}, {39, 7}, {8, 0}};
