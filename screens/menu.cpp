@@ -36,6 +36,9 @@ class Menu : public pf::Scene {
     const Texts& T = idiomaControl(game_);
     guard_.reset();
     tocables_.clear();
+    // A stop still pending from the last Adventure belongs to that visit:
+    // the track about to start here is this showing's.
+    paradaMusica_.cancel();
 
     reproducirMusicaMenu();
     const auto& v = game_.valores;
@@ -113,7 +116,7 @@ class Menu : public pf::Scene {
     sonido("audio/SE/Ice1.mp3");
     if (destino == "worldMap") {
       // Stops the menu's own track only: by then the world map has its own on channel 1.
-      pf::Timers::after(700, [] {
+      paradaMusica_ = pf::Timers::after(700, [] {
         if (pf::Audio::channelFile(1) == kMusicaMenu) pf::Audio::stop(1);
       });
     }
@@ -155,6 +158,7 @@ class Menu : public pf::Scene {
   Showing showing_;
   LeaveGuard guard_;
   pf::Sound backgroundMusic_;
+  pf::Timer paradaMusica_;
   pf::ImagePtr leaderBoardsButton_;
   bool LeaderBoardsBotonControl_ = false;
   MarcadorOro oro_;

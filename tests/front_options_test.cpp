@@ -143,6 +143,20 @@ TEST_F(FrontOptions, MenuLeavesOnceAndAdventureKeepsTheWorldMapsMusic) {
   expectTornDown("menu");
 }
 
+// Adventure's delayed stop belongs to that visit: back on the menu before it
+// falls, the menu's music plays on.
+TEST_F(FrontOptions, AQuickReturnFromTheWorldMapKeepsTheMenusMusic) {
+  boot("menu");
+  ASSERT_TRUE(stepUntilScene("menu"));
+  tapTitle("adventureButton");
+  ASSERT_TRUE(stepUntilScene("worldMap"));
+  tapTitle("botonMenuMapa");
+  ASSERT_TRUE(stepUntilScene("menu"));
+  step(40);   // past the 700 ms of the stop
+  EXPECT_EQ(pf::Audio::channelFile(1), "audio/BGM/YawningSunlight.mp3");
+  EXPECT_TRUE(pf::Audio::isChannelPlaying(1));
+}
+
 TEST_F(FrontOptions, MenuButtonForAMissingSceneLeavesTheMenuUsable) {
   boot("menu");
   ASSERT_TRUE(stepUntilScene("menu"));
