@@ -113,5 +113,5 @@ TEST_F(AppCli, ScriptedTouchesPlayFromTheMenuIntoTheFirstRoom) {
   ASSERT_EQ(r.code, 0) << r.output;
   std::string json = slurp(dump);
   EXPECT_NE(json.find("\"scene\": \"level0\""), std::string::npos) << json.substr(0, 300);
-  EXPECT_NE(json.find("\"heroe\""), std::string::npos) << "the hero is on the dump's objects";
+  EXPECT_NE(json.find("\"title\": \"PJ\""), std::string::npos) << "the hero is on the dump's objects";
 }

@@ -33,7 +33,7 @@ class HeroToolkit : public toolkit_test::ToolkitEngine {
 
 TEST_F(HeroToolkit, BuildsHeroWeaponAndSpareBallInTheirLayers) {
   ASSERT_TRUE(rig.heroe);
-  EXPECT_EQ(rig.heroe->title, "heroe");
+  EXPECT_EQ(rig.heroe->title, "PJ");
   EXPECT_FLOAT_EQ(rig.heroe->x, 96);
   EXPECT_FLOAT_EQ(rig.heroe->y, 192);
   EXPECT_EQ(rig.heroe->sequence(), "walking_down");

@@ -88,7 +88,7 @@ void inicializarPJ(Game& game, HeroRig& rig) {
   rig.heroe->x = hx;
   rig.heroe->y = hy;
   rig.heroe->setSequence("walking_down");   // stands facing down, not playing
-  rig.heroe->title = "heroe";
+  rig.heroe->title = "PJ";
   rig.velX = 0;
   rig.velY = 0;
 

@@ -67,7 +67,7 @@ struct HeroRig {
   pf::SheetOptions sheetPJ;                   // 3  built
   pf::ImageSheetPtr sheet_PJ;                 // 4  built
   std::vector<pf::Sequence> secuencias_PJ;    // 5  built
-  pf::SpritePtr heroe;                        // 6  built, title "heroe"
+  pf::SpritePtr heroe;                        // 6  built, title "PJ"
   float velX = 0;                             // 7  set to 0
   float velY = 0;                             // 8  set to 0
   pf::SheetOptions sheetArma;                 // 9  built
