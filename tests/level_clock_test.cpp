@@ -74,6 +74,52 @@ TEST_F(RoomClock, ATimeCrystalRestartsTheClockASecondAfterItsPickUp) {
   EXPECT_EQ(colourOf(find("relojTexto")), kClock1);
 }
 
+TEST_F(RoomClock, BonusTextsFollowTheModeAndEveryCrystalStillAddsItsSeconds) {
+  struct Case {
+    const char* mode;
+    const char* crystal;
+    int added;
+    const char* text;   // "" for no text
+    float right;        // from the clock text's centre
+    pf::Color colour;
+  };
+  const pf::Color kEasyRed{205.0f / 255.0f, 0.2f, 0.2f};
+  bootRoom("level0");
+  for (Case c : {Case{"normal", "Crystal", 10, "+10s", 87, kClock1},
+                 Case{"normal", "CrystalTime", 60, "+60s", 87, kClock1},
+                 Case{"easy", "Crystal", 10, "", 0, {}},
+                 Case{"easy", "CrystalTime", 60, "50 points", 40, kEasyRed},
+                 Case{"hard", "CrystalTime", 60, "", 0, {}}}) {
+    // A fresh level2, once the last case's text has faded away.
+    room()->siguienteEscena(pf::SceneManager::currentName() == "level0" ? "level2" : "level0");
+    step(50);
+    if (pf::SceneManager::currentName() != "level2") {
+      room()->siguienteEscena("level2");
+      step(50);
+    }
+    ASSERT_EQ(find("textoBonus"), nullptr);
+    game().mode = c.mode;
+    const int before = game().secondsLeft;
+    auto crystal = find(c.crystal);
+    ASSERT_TRUE(crystal) << c.crystal;
+    heroe()->x = crystal->x;
+    heroe()->y = crystal->y;
+    step();
+    EXPECT_EQ(game().secondsLeft, before + c.added) << c.mode << " " << c.crystal;
+    auto bonus = std::dynamic_pointer_cast<pf::Text>(find("textoBonus"));
+    if (*c.text == 0) {
+      EXPECT_EQ(bonus, nullptr) << c.mode << " " << c.crystal;
+      continue;
+    }
+    ASSERT_TRUE(bonus) << c.mode << " " << c.crystal;
+    auto clock = find("relojTexto");
+    EXPECT_EQ(bonus->text(), c.text);
+    EXPECT_FLOAT_EQ(bonus->x, clock->x + c.right) << c.text;
+    EXPECT_FLOAT_EQ(bonus->y, clock->y) << c.text;
+    EXPECT_EQ(bonus->fillColor(), c.colour) << c.text;
+  }
+}
+
 TEST_F(RoomClock, CrystalHitBoxIsSixteenEitherSideFortyTwoAboveThirtyTwoBelow) {
   bootRoom("level0");
   // The exit crystal stands at (688, 320).

@@ -92,7 +92,16 @@ TEST_F(RoomExits, NoLeadsToGameOverWhoseButtonReturnsToTheMenu) {
   game().continue_ = 2;
   dieByRestart();
   waitForPrompt();
-  tapTitle("continueNoButton");
+  // The choice is made where the finger is lifted: begun on YES, ended on NO.
+  pressTitle("continueSiButton");
+  step();
+  auto no = find("continueNoButton");
+  ASSERT_TRUE(no);
+  move(no->x, no->y);
+  step();
+  release(no->x, no->y);
+  step();
+  EXPECT_EQ(plays("audio/SE/Ice1.mp3"), 1);
   EXPECT_EQ(game().level, levelBefore);
   ASSERT_TRUE(stepUntilScene("gameOver", 60));
   step(30);
