@@ -71,6 +71,33 @@ TEST_F(Cloud, RestoreWritesTheRecordButKeepsTheHigherChallengeRecord) {
   EXPECT_TRUE(consoleHas("END OPEN SNAPSHOT"));
 }
 
+// What the record does not mirror survives a restore: the other two heroes,
+// the settings and the chosen hero (whose file is only remade when missing).
+TEST_F(Cloud, RestoreLeavesWhatTheRecordDoesNotHold) {
+  InicializaDatosCloud(g);
+  auto rec = g.datosCloud;
+  for (const auto& name : cloudFieldNames())
+    if (name.find('_') != std::string::npos && std::holds_alternative<double>(rec.at(name)))
+      rec[name] = 3.0;   // every mirrored stat level (cron_AT ... gren_Sk)
+  const std::vector<std::pair<const char*, const char*>> kept = {
+      {"Vira_AT.txt", "7"},     {"ForgottenKnight_Sk.txt", "2"}, {"I.txt", "fr"},
+      {"Volume.txt", "0.50"},   {"Mode.txt", "easy"},            {"PJ.txt", "Sol"},
+      {"Vira_unlock.txt", "1"}, {"ForgottenKnight_unlock.txt", "1"}};
+  for (const auto& [file, value] : kept) dir.write(file, value);
+  g.PJ = "Sol";
+  g.datosCloud = rec;
+  ASSERT_TRUE(RecuperarDatosNube(g));
+  for (const auto& [file, value] : kept) EXPECT_EQ(dir.read(file), value) << file;
+  EXPECT_EQ(dir.read("Cron_AT.txt"), "3");
+  EXPECT_EQ(g.PJ, "Sol");
+  EXPECT_EQ(g.Atack, 7);   // Sol at his restored level 3
+
+  std::filesystem::remove(dir.file("PJ.txt"));
+  ASSERT_TRUE(RecuperarDatosNube(g));
+  EXPECT_EQ(dir.read("PJ.txt"), "Sol");
+  EXPECT_EQ(g.PJ, "Sol");
+}
+
 TEST_F(Cloud, InvalidOrIncompleteRecordsAreRejectedWhole) {
   InicializaDatosCloud(g);
   const auto good = g.datosCloud;
