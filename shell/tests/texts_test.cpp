@@ -51,9 +51,11 @@ TEST(Texts, EveryKeyIsInEveryLanguageWithListsOfTheSameLength) {
   forEachText(
       textsEn(), [&](const std::string& k, const std::string& v) { en[k] = v; },
       [&](const std::string& k, const std::vector<std::string>& l) { enLists[k] = l.size(); });
-  EXPECT_EQ(enLists.at("victoryText"), 25u);
-  EXPECT_EQ(enLists.at("introText"), 20u);
-  EXPECT_EQ(enLists.at("clase"), 6u);
+  const std::map<std::string, std::size_t> lengths = {
+      {"CronSkill", 3},      {"SolSkill", 3},  {"ShadowManSkill", 3},  {"GrenSkill", 3},
+      {"ForgottenKnightSkill", 3}, {"ViraSkill", 3}, {"clase", 6},   {"consejoGameOver", 3},
+      {"optionsText", 5},    {"victoryText", 25}, {"introText", 20}};
+  EXPECT_EQ(enLists, lengths);
   for (const Texts* t : {&textsEs(), &textsFr()}) {
     int translated = 0;
     forEachText(
