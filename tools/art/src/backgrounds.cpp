@@ -101,8 +101,9 @@ void paintBackground(Image& im, const std::string& name, const Context& ctx) {
   if (name == "mainMenuBackground_en") {
     skyBands(im, 0, h, {Night, Indigo, Navy, Purple, Rose});
     stars(im, rng, 160, h / 2);
-    fillCircle(im, w * 0.78, 80, 34, Ice);
-    fillCircle(im, w * 0.78 - 10, 72, 30, White);
+    // The moon hangs below the title, between it and the castle's right tower.
+    fillCircle(im, w * 0.57, 134, 30, Ice);
+    fillCircle(im, w * 0.57 - 9, 127, 26, White);
     castle(im, w / 2, int(h * 0.82), 3, Night, Indigo, Yellow);
     hills(im, h * 0.76, 18, 0.008, 1, Indigo, Blue);
     hills(im, h * 0.86, 14, 0.013, 3, OliveDark, Olive);
