@@ -41,12 +41,21 @@ void GameFixture::presetSave(const std::string& file, const std::string& value) 
 }
 
 void GameFixture::boot(const std::string& startScene, int windowW, int windowH) {
+  start(startScene, true, 1, windowW, windowH);
+}
+
+void GameFixture::bootUndrawn(const std::string& startScene, unsigned long long seed) {
+  start(startScene, false, seed, 560, 420);
+}
+
+void GameFixture::start(const std::string& startScene, bool draw, unsigned long long seed,
+                        int windowW, int windowH) {
   shutdown();
   pf::Options opts;
   opts.headless = true;
-  opts.draw = true;
+  opts.draw = draw;
   opts.saveDir = saveDir_;
-  opts.seed = 1;
+  opts.seed = seed;
   opts.startScene = startScene;
   opts.windowWidth = windowW;
   opts.windowHeight = windowH;

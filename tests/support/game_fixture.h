@@ -21,6 +21,9 @@ class GameFixture : public ::testing::Test {
   // Starts the game headless (drawing on, seed 1). With startScene the
   // start-up runs and then that scene is entered directly.
   void boot(const std::string& startScene = "", int windowW = 560, int windowH = 420);
+  // The same start without drawing (--no-draw) and with the game's random
+  // generator seeded with `seed`: long runs that only check the game state.
+  void bootUndrawn(const std::string& startScene, unsigned long long seed);
   // Stops the game (the destructor does it too); boot() may follow again
   // with the same save folder, as a second launch.
   void shutdown();
@@ -53,6 +56,8 @@ class GameFixture : public ::testing::Test {
 
  private:
   bool centreOf(const std::string& title, float& x, float& y) const;
+  void start(const std::string& startScene, bool draw, unsigned long long seed, int windowW,
+             int windowH);
   std::string saveDir_;
   bool running_ = false;
 };

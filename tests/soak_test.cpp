@@ -1,0 +1,479 @@
+// Random-touch soak: the real game, headless and undrawn, driven for a few
+// thousand frames by seeded random fingers (taps, holds, slides, two fingers
+// at once), mostly on the shown objects that take touches and, in the rooms,
+// on the arrow pad. After every frame it checks what a player relies on: no
+// exception, gold never negative, stat levels in range, HP and MP within
+// their maximum, a known scene, and nothing left alive of a scene that was
+// removed; every few frames and at the end, every save file parses as its
+// type.
+//
+// A failure names its start scene and seed; run one case alone with
+//   game_tests --gtest_filter='Soak/Soak.Run/<case>'
+// (OSTREVIA_SOAK_SEED=N to replay another seed than the case's own).
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <random>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "shell/stats.h"
+#include "support/game_fixture.h"
+
+namespace ostrevia::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct SoakCase {
+  const char* name;    // gtest case name
+  const char* start;   // start scene ("" runs the real start-up)
+  unsigned long long seed;
+  std::vector<std::pair<std::string, std::string>> saves;   // preset save files
+  int frames;
+};
+
+std::ostream& operator<<(std::ostream& os, const SoakCase& c) {
+  return os << c.name << " (start '" << c.start << "', seed " << c.seed << ")";
+}
+
+const std::set<std::string> kKnownScenes = {
+    "splash",  "loading", "language", "menu",    "options", "creditos", "worldMap", "myHeroes",
+    "upgrade", "continue", "gameOver", "level0", "level1",  "level2",   "level3",   "level4",
+    "level5",  "level6",  "level7",   "level8",  "level9"};
+
+const std::array<std::string, 8> kPad = {"flechaArriba",    "flechaAbajo",    "flechaIzquierda",
+                                         "flechaDerecha",   "flechaArribaIzq", "flechaAbajoIzq",
+                                         "flechaArribaDer", "flechaAbajoDer"};
+
+// --- save files -----------------------------------------------------------
+
+std::optional<int> wholeInt(const std::string& s) {
+  int v = 0;
+  const char* b = s.data();
+  const char* e = b + s.size();
+  if (b != e && *b == '+') ++b;
+  auto [p, ec] = std::from_chars(b, e, v);
+  if (ec != std::errc() || p != e || b == e) return std::nullopt;
+  return v;
+}
+
+// The last non-blank line of a file, trimmed (what the loaders read).
+std::string lastLine(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::string line, last;
+  while (std::getline(in, line)) {
+    const auto b = line.find_first_not_of(" \t\r\n");
+    if (b == std::string::npos) continue;
+    const auto e = line.find_last_not_of(" \t\r\n");
+    last = line.substr(b, e - b + 1);
+  }
+  return last;
+}
+
+// "" when the value is one the file's loader takes as it is, else what is wrong.
+std::string checkSave(const std::string& file, const std::string& v) {
+  auto inRange = [&](int lo, int hi) -> std::string {
+    auto n = wholeInt(v);
+    if (!n || *n < lo || *n > hi) return "not a whole number in " + std::to_string(lo) + ".." +
+                                         std::to_string(hi);
+    return "";
+  };
+  auto oneOf = [&](std::initializer_list<const char*> allowed) -> std::string {
+    for (const char* a : allowed)
+      if (v == a) return "";
+    return "not one of its values";
+  };
+  constexpr int kBig = 1 << 30;
+  if (file == "W.txt") return oneOf({"0", "1", "9", "10", "19", "20", "29", "30", "39"});
+  if (file == "G.txt") return inRange(0, kBig);
+  if (file == "I.txt") return oneOf({"en", "es", "fr"});
+  if (file == "Volume.txt") return oneOf({"0", "0.10", "0.25", "0.50", "0.75", "1"});
+  if (file == "Mode.txt") return oneOf({"normal", "easy"});
+  if (file == "PJ.txt") return isHero(v) ? "" : "not a hero";
+  if (file == "BossForgotten.txt" || file == "BossShadow.txt" || file == "BossVira.txt")
+    return inRange(1, kBig);
+  if (file.rfind("RecordDm", 0) == 0) return inRange(0, kBig);
+  for (auto hero : kHeroes) {
+    const std::string h(hero);
+    if (file == h + "_unlock.txt") return oneOf({"0", "1"});
+    for (Stat s : kStats)
+      if (file == h + std::string(statFileEnding(s))) return inRange(1, statMaxLevel(s));
+  }
+  return "a file the game does not write";
+}
+
+// --- the soak -------------------------------------------------------------
+
+class Soak : public GameFixture, public ::testing::WithParamInterface<SoakCase> {
+ protected:
+  unsigned long long seed_ = 0;
+  std::mt19937_64 rng_;
+  int frame_ = 0;
+  bool sawScene_ = false;
+  int blank_ = 0;
+  std::size_t asked_ = 0;   // scene requests seen
+  int askedAt_ = 0;         // frame of the latest one
+  int launches_ = 1;
+  std::map<pf::OwnerId, std::string> scenes_;   // every scene visit seen, by owner
+  std::string trail_;                           // scenes in the order they were entered
+
+  int pick(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng_); }
+  float pickF(float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(rng_); }
+  bool chance(double p) { return std::bernoulli_distribution(p)(rng_); }
+
+  std::string where() const {
+    const auto& asked = pf::SceneManager::requests();
+    return "frame " + std::to_string(frame_) + " in '" + scene() + "' (entered: " + trail_ +
+           "; last asked for: " + (asked.empty() ? "-" : asked.back()) + ")";
+  }
+
+  static int owned(pf::OwnerId owner) {
+    return pf::Timers::count(owner) + pf::Tweens::count(owner) + pf::Runtime::count(owner) +
+           pf::Display::count(owner) + pf::Physics::bodyCount(owner);
+  }
+
+  static void touchable(const pf::Group& g, std::vector<pf::ObjectPtr>& out) {
+    for (const auto& c : g.children()) {
+      if (!c->isVisible || c->removed()) continue;
+      if (c->hasTouch() && c->shownOnStage()) {
+        auto b = c->contentBounds();
+        if (b.w > 0 && b.h > 0 && b.x < 560 && b.y < 420 && b.x + b.w > 0 && b.y + b.h > 0)
+          out.push_back(c);
+      }
+      if (auto sub = std::dynamic_pointer_cast<pf::Group>(c)) touchable(*sub, out);
+    }
+  }
+
+  // A random point on a shown object that takes touches (or anywhere).
+  std::pair<float, float> target() {
+    std::vector<pf::ObjectPtr> objs;
+    touchable(pf::Display::stage(), objs);
+    // In a room the Restart button kills the hero at once: spare him mostly.
+    if (padShown() && chance(0.9))
+      std::erase_if(objs, [](const pf::ObjectPtr& o) { return o->title == "botonMenu"; });
+    if (objs.empty() || chance(0.1)) return {pickF(0, 560), pickF(0, 420)};
+    auto b = objs[pick(0, static_cast<int>(objs.size()) - 1)]->contentBounds();
+    const float x0 = std::max(b.x, 0.f), x1 = std::min(b.x + b.w, 560.f);
+    const float y0 = std::max(b.y, 0.f), y1 = std::min(b.y + b.h, 420.f);
+    return {pickF(x0, x1), pickF(y0, y1)};
+  }
+  bool padShown() const { return find(kPad[0]) != nullptr; }
+  std::pair<float, float> padArrow() {
+    auto a = find(kPad[pick(0, kPad.size() - 1)]);
+    if (!a) return target();
+    auto b = a->contentBounds();
+    return {b.x + b.w / 2 + pickF(-4, 4), b.y + b.h / 2 + pickF(-4, 4)};
+  }
+
+  static bool askedMissing() {
+    const auto& asked = pf::SceneManager::requests();
+    return !asked.empty() && !pf::SceneManager::hasScene(asked.back());
+  }
+
+  // The player closes the game and opens it again: after the exit button, or
+  // when the game has waited a long while on a scene that is not there yet.
+  void relaunchWhenStuck() {
+    if (!pf::System::quitRequested() && !(askedMissing() && frame_ - askedAt_ > 240)) return;
+    std::fprintf(stderr, "soak: relaunch at %s\n", where().c_str());
+    shutdown();
+    bootUndrawn("", seed_ + launches_++);
+    scenes_.clear();
+    trail_ += " |";
+    sawScene_ = false;
+    blank_ = 0;
+    asked_ = 0;
+    askedAt_ = frame_;
+  }
+
+  // One frame, then every per-frame check; false once a check failed.
+  bool frame() {
+    relaunchWhenStuck();
+    ++frame_;
+    try {
+      step();
+    } catch (const std::exception& e) {
+      ADD_FAILURE() << "exception at " << where() << ": " << e.what();
+      return false;
+    } catch (...) {
+      ADD_FAILURE() << "unknown exception at " << where();
+      return false;
+    }
+    return checkState() && (frame_ % 15 != 0 || checkSaves());
+  }
+  bool frames(int n) {
+    for (int i = 0; i < n; ++i)
+      if (!frame()) return false;
+    return true;
+  }
+
+  bool checkState() {
+    const Game& g = game();
+    const std::string name = scene();
+    const auto& asked = pf::SceneManager::requests();
+    if (asked.size() != asked_) {
+      asked_ = asked.size();
+      askedAt_ = frame_;
+    }
+    EXPECT_TRUE(kKnownScenes.count(name) || name.empty()) << "unknown scene at " << where();
+    // No scene at all: before the first one, for the frame between a scene
+    // removing itself and the change it queued, or after a finished room
+    // asked for a scene that is not there (the screen stays black).
+    blank_ = name.empty() ? blank_ + 1 : 0;
+    if (!name.empty()) sawScene_ = true;
+    EXPECT_TRUE(!sawScene_ || blank_ <= 2 || askedMissing())
+        << "no scene for " << blank_ << " frames at " << where();
+    if (pf::Scene* cur = pf::SceneManager::current()) {
+      if (!scenes_.count(cur->ownerId())) {
+        scenes_[cur->ownerId()] = cur->name();
+        trail_ += (trail_.empty() ? "" : " ") + cur->name();
+      }
+    }
+    EXPECT_GE(g.dinero, 0) << "gold at " << where();
+    const NivelesPJ& n = g.nivelesPJ;
+    for (int lvl : {n.AT, n.AS, n.P, n.HP, n.MP, n.S}) {
+      EXPECT_GE(lvl, 1) << "a stat level at " << where();
+      EXPECT_LE(lvl, 10) << "a stat level at " << where();
+    }
+    EXPECT_GE(n.Sk, 1) << "skill level at " << where();
+    EXPECT_LE(n.Sk, 4) << "skill level at " << where();
+    EXPECT_GE(g.HP, 0) << where();
+    EXPECT_LE(g.HP, g.HPMax) << where();
+    EXPECT_GE(g.MP, 0) << where();
+    EXPECT_LE(g.MP, g.MPMax) << where();
+    EXPECT_GE(g.secondsLeft, 0) << where();
+    EXPECT_TRUE(isHero(g.PJ)) << g.PJ << " at " << where();
+    EXPECT_TRUE(owns(g, g.PJ)) << "the current hero " << g.PJ << " is not owned at " << where();
+    // A visit that is no longer the loaded one of its scene owns nothing.
+    for (const auto& [owner, sceneName] : scenes_) {
+      pf::Scene* now = pf::SceneManager::loaded(sceneName);
+      if (now && now->ownerId() == owner) continue;
+      EXPECT_EQ(owned(owner), 0) << "a removed visit of " << sceneName << " still owns things at "
+                                 << where();
+    }
+    return !::testing::Test::HasFailure();
+  }
+
+  static bool owns(const Game& g, const std::string& hero) {
+    if (hero == "ShadowMan") return g.ShadowManUnlock;
+    if (hero == "Gren") return g.GrenUnlock;
+    if (hero == "ForgottenKnight") return g.ForgottenKnightUnlock;
+    if (hero == "Vira") return g.ViraUnlock;
+    return true;
+  }
+
+  // Every save file parses as its type, and what the game holds in memory of
+  // gold, progress, hero and purchases is what it has saved (every purchase
+  // and choice is saved at once, so a relaunch never loses one).
+  bool checkSaves() {
+    const fs::path dir = fs::path(saveDir()) / "files";
+    std::error_code ec;
+    std::map<std::string, std::string> saved;
+    for (const auto& e : fs::directory_iterator(dir, ec)) {
+      const std::string file = e.path().filename().string();
+      const std::string v = lastLine(e.path());
+      saved[file] = v;
+      const std::string wrong = checkSave(file, v);
+      EXPECT_EQ(wrong, "") << file << " holds '" << v << "' at " << where();
+    }
+    const Game& g = game();
+    auto expectSaved = [&](const std::string& file, const std::string& value) {
+      auto it = saved.find(file);
+      if (it != saved.end()) {
+        EXPECT_EQ(it->second, value) << file << " at " << where();
+      }
+    };
+    expectSaved("G.txt", std::to_string(g.dinero));
+    expectSaved("W.txt", std::to_string(g.worldMapControl));
+    expectSaved("PJ.txt", g.PJ);
+    for (auto hero : kHeroes) {
+      const std::string h(hero);
+      if (h != "Cron" && h != "Sol") expectSaved(h + "_unlock.txt", owns(g, h) ? "1" : "0");
+    }
+    return !::testing::Test::HasFailure();
+  }
+
+  // --- gestures: each steps a few frames and stops at the first failure ---
+
+  bool tapSomething() {
+    auto [x, y] = target();
+    press(x, y);
+    if (!frames(pick(1, 4))) return false;
+    release(x, y);
+    return frame();
+  }
+  bool holdArrow() {
+    auto [x, y] = padArrow();
+    press(x, y);
+    for (int legs = pick(1, 3); legs > 0; --legs) {
+      if (!frames(pick(3, 45))) return false;
+      if (legs > 1) {
+        std::tie(x, y) = padArrow();
+        move(x, y);
+      }
+    }
+    release(x, y);
+    return frame();
+  }
+  bool slide() {
+    auto [x, y] = target();
+    auto [tx, ty] = target();
+    press(x, y);
+    const int n = pick(2, 12);
+    for (int i = 1; i <= n; ++i) {
+      if (!frame()) return false;
+      move(x + (tx - x) * i / n, y + (ty - y) * i / n);
+    }
+    if (!frame()) return false;
+    release(tx, ty);
+    return frame();
+  }
+  // One finger on the pad (or anywhere), a second one taps something.
+  bool twoFingers() {
+    auto [x, y] = padShown() ? padArrow() : target();
+    press(x, y, 1);
+    if (!frames(pick(1, 10))) return false;
+    auto [x2, y2] = target();
+    press(x2, y2, 2);
+    if (!frames(pick(1, 5))) return false;
+    const bool secondFirst = chance(0.5);
+    release(secondFirst ? x2 : x, secondFirst ? y2 : y, secondFirst ? 2 : 1);
+    if (!frames(pick(1, 10))) return false;
+    release(secondFirst ? x : x2, secondFirst ? y : y2, secondFirst ? 1 : 2);
+    return frame();
+  }
+  // Heads for the room's exit crystal for a while: the arrow toward it, along
+  // the longer or, at random, the other axis, so that walls are got round
+  // now and then. Rooms end and lead on under random fingers this way.
+  bool seekCrystal() {
+    bool down = false;
+    float x = 0, y = 0;
+    for (int leg = pick(1, 6); leg > 0; --leg) {
+      auto hero = find("PJ");
+      auto crystal = find("Crystal");
+      if (!hero || !crystal || !padShown()) break;
+      auto h = hero->contentBounds();
+      auto c = crystal->contentBounds();
+      const float dx = c.x + c.w / 2 - (h.x + h.w / 2), dy = c.y + c.h / 2 - (h.y + h.h / 2);
+      const bool alongX = (std::abs(dx) > std::abs(dy)) != chance(0.3);
+      const char* arrow = alongX ? (dx > 0 ? "flechaDerecha" : "flechaIzquierda")
+                                 : (dy > 0 ? "flechaAbajo" : "flechaArriba");
+      auto a = find(arrow);
+      if (!a) break;
+      auto b = a->contentBounds();
+      x = b.x + b.w / 2;
+      y = b.y + b.h / 2;
+      if (down) {
+        move(x, y);
+      } else {
+        press(x, y);
+        down = true;
+      }
+      if (!frames(pick(5, 30))) return false;
+    }
+    if (!down) return frame();
+    release(x, y);
+    return frame();
+  }
+  // Two fingers land on two things in the same frame and lift together.
+  bool chord() {
+    auto [x1, y1] = target();
+    auto [x2, y2] = target();
+    press(x1, y1, 1);
+    press(x2, y2, 2);
+    if (!frames(pick(1, 3))) return false;
+    release(x1, y1, 1);
+    release(x2, y2, 2);
+    return frame();
+  }
+  // The system takes the touch away (a call, a notification pulled down).
+  bool cancelled() {
+    auto [x, y] = target();
+    press(x, y);
+    if (!frames(pick(1, 20))) return false;
+    pf::Engine::injectTouch(pf::Phase::Cancelled, x, y, 1);
+    return frame();
+  }
+  bool backKey() {
+    pf::Engine::injectKey("back", pf::KeyPhase::Down);
+    if (!frame()) return false;
+    pf::Engine::injectKey("back", pf::KeyPhase::Up);
+    return frame();
+  }
+
+  bool gesture() {
+    const bool room = padShown();
+    const int r = pick(1, 100);
+    if (room && r <= 45) return seekCrystal();
+    if (r <= (room ? 65 : 0)) return holdArrow();
+    if (r <= 70) return tapSomething();
+    if (r <= 80) return slide();
+    if (r <= 85) return twoFingers();
+    if (r <= 88) return chord();
+    if (r <= 90) return cancelled();
+    if (r <= 92) return backKey();
+    return frames(pick(1, 40));
+  }
+};
+
+// OSTREVIA_SOAK_SEED and OSTREVIA_SOAK_FRAMES replace every case's seed and
+// length: for replaying a failure, or for a longer hunt by hand.
+unsigned long long fromEnv(const char* name, unsigned long long fallback) {
+  const char* v = std::getenv(name);
+  return v && *v ? std::strtoull(v, nullptr, 10) : fallback;
+}
+
+TEST_P(Soak, Run) {
+  const SoakCase& c = GetParam();
+  seed_ = fromEnv("OSTREVIA_SOAK_SEED", c.seed);
+  const int length = static_cast<int>(fromEnv("OSTREVIA_SOAK_FRAMES", c.frames));
+  // Printed first, so that even a crash names the run to replay.
+  std::fprintf(stderr, "soak %s: start '%s', seed %llu\n", c.name, c.start, seed_);
+  std::fflush(stderr);
+  rng_.seed(seed_);
+  for (const auto& [file, value] : c.saves) presetSave(file, value);
+  bootUndrawn(c.start, seed_);
+  SCOPED_TRACE(::testing::Message() << "soak " << c.name << " from '" << c.start << "', seed "
+                                    << seed_ << " (replay: OSTREVIA_SOAK_SEED=" << seed_ << ")");
+  while (frame_ < length)
+    if (!gesture()) break;
+  if (!::testing::Test::HasFailure()) checkSaves();
+  std::fprintf(stderr, "soak %s: %d frames, scenes: %s\n", c.name, frame_, trail_.c_str());
+}
+
+const std::vector<std::pair<std::string, std::string>> kRich = {
+    {"W.txt", "39"}, {"G.txt", "60000"}, {"I.txt", "es"}};
+
+INSTANTIATE_TEST_SUITE_P(
+    Soak, Soak,
+    ::testing::Values(
+        SoakCase{"FreshStart", "", 11, {}, 3000},
+        SoakCase{"MenuStageOne", "menu", 12, {{"W.txt", "9"}, {"G.txt", "120"}}, 4000},
+        SoakCase{"MenuRich", "menu", 13, kRich, 4000},
+        SoakCase{"HeroesRich", "myHeroes", 14, kRich, 3000},
+        SoakCase{"UpgradePoor", "upgrade", 15, {{"W.txt", "9"}, {"G.txt", "900"}}, 3000},
+        SoakCase{"UpgradeRich", "upgrade", 16, {{"W.txt", "9"}, {"G.txt", "2000000"}, {"PJ.txt", "Sol"}}, 3000},
+        SoakCase{"Options", "options", 17, {{"W.txt", "9"}, {"Mode.txt", "easy"}}, 2000},
+        SoakCase{"WorldMapAll", "worldMap", 18, kRich, 3000},
+        SoakCase{"Level0", "level0", 19, {{"W.txt", "9"}}, 5000},
+        SoakCase{"Level1", "level1", 20, {{"W.txt", "9"}, {"PJ.txt", "Sol"}}, 5000},
+        SoakCase{"Level2", "level2", 21, {{"W.txt", "9"}}, 5000},
+        SoakCase{"Level3Easy", "level3", 22, {{"W.txt", "9"}, {"Mode.txt", "easy"}}, 5000},
+        SoakCase{"Level4", "level4", 23, {{"W.txt", "9"}}, 5000},
+        SoakCase{"Level5Easy", "level5", 24, {{"W.txt", "9"}, {"Mode.txt", "easy"}}, 5000},
+        SoakCase{"Level6", "level6", 25, {{"W.txt", "9"}}, 5000},
+        SoakCase{"Level7", "level7", 26, {{"W.txt", "9"}, {"G.txt", "5"}}, 5000},
+        SoakCase{"Level8Easy", "level8", 27, {{"W.txt", "9"}, {"Mode.txt", "easy"}}, 5000},
+        SoakCase{"Level9", "level9", 28, {{"W.txt", "9"}}, 5000},
+        SoakCase{"Level9Easy", "level9", 29, {{"W.txt", "9"}, {"Mode.txt", "easy"}}, 5000}),
+    [](const ::testing::TestParamInfo<SoakCase>& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace ostrevia::testing
