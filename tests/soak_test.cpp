@@ -119,6 +119,7 @@ class Soak : public GameFixture, public ::testing::WithParamInterface<SoakCase> 
   int frame_ = 0;
   bool sawScene_ = false;
   int blank_ = 0;
+  int untouchable_ = 0;   // frames in a row with nothing shown that takes touches
   std::size_t asked_ = 0;   // scene requests seen
   int askedAt_ = 0;         // frame of the latest one
   int launches_ = 1;
@@ -189,6 +190,7 @@ class Soak : public GameFixture, public ::testing::WithParamInterface<SoakCase> 
     trail_ += " |";
     sawScene_ = false;
     blank_ = 0;
+    untouchable_ = 0;
     asked_ = 0;
     askedAt_ = frame_;
   }
@@ -230,6 +232,12 @@ class Soak : public GameFixture, public ::testing::WithParamInterface<SoakCase> 
     if (!name.empty()) sawScene_ = true;
     EXPECT_TRUE(!sawScene_ || blank_ <= 2 || askedMissing())
         << "no scene for " << blank_ << " frames at " << where();
+    // A screen with nothing to touch moves on by itself soon (splash,
+    // loading, a room's death pose) unless it waits for a missing scene.
+    std::vector<pf::ObjectPtr> objs;
+    touchable(pf::Display::stage(), objs);
+    untouchable_ = objs.empty() && !askedMissing() ? untouchable_ + 1 : 0;
+    EXPECT_LE(untouchable_, 450) << "nothing to touch for 15 s at " << where();
     if (pf::Scene* cur = pf::SceneManager::current()) {
       if (!scenes_.count(cur->ownerId())) {
         scenes_[cur->ownerId()] = cur->name();
