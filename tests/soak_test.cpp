@@ -121,7 +121,8 @@ class Soak : public GameFixture, public ::testing::WithParamInterface<SoakCase> 
   int blank_ = 0;
   int untouchable_ = 0;   // frames in a row with nothing shown that takes touches
   std::size_t asked_ = 0;   // scene requests seen
-  int askedAt_ = 0;         // frame of the latest one
+  std::string askedFor_;    // the latest one's name
+  int askedAt_ = 0;         // frame it was first asked for (asking again keeps it)
   int launches_ = 1;
   std::map<pf::OwnerId, std::string> scenes_;   // every scene visit seen, by owner
   std::string trail_;                           // scenes in the order they were entered
@@ -192,6 +193,7 @@ class Soak : public GameFixture, public ::testing::WithParamInterface<SoakCase> 
     blank_ = 0;
     untouchable_ = 0;
     asked_ = 0;
+    askedFor_.clear();
     askedAt_ = frame_;
   }
 
@@ -222,7 +224,8 @@ class Soak : public GameFixture, public ::testing::WithParamInterface<SoakCase> 
     const auto& asked = pf::SceneManager::requests();
     if (asked.size() != asked_) {
       asked_ = asked.size();
-      askedAt_ = frame_;
+      if (asked.back() != askedFor_) askedAt_ = frame_;
+      askedFor_ = asked.back();
     }
     EXPECT_TRUE(kKnownScenes.count(name) || name.empty()) << "unknown scene at " << where();
     // No scene at all: before the first one, for the frame between a scene
