@@ -12,10 +12,11 @@ namespace {
 
 std::string missing(const std::string& rest) { return " FILE NOT FOUND - Creamos " + rest; }
 
+// Progress, gold and records are counts: a negative one is as broken as a word.
 int loadInt(const std::string& file, int def, const std::string& missingLine) {
   auto line = readOrCreate(file, std::to_string(def), missingLine);
   if (!line) return def;
-  if (auto v = parseInt(*line)) return *v;
+  if (auto v = parseInt(*line); v && *v >= 0) return *v;
   reportInvalid(file, *line, std::to_string(def));
   return def;
 }

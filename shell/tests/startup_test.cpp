@@ -175,6 +175,8 @@ TEST_F(StartUp, HostileFilesLoadTheirDefaultOrAClampedValue) {
   const std::vector<HostileCase> cases = {
       {"W.txt", "", [](const Game& g) { EXPECT_EQ(g.worldMapControl, 0); }},
       {"G.txt", "abc", [](const Game& g) { EXPECT_EQ(g.dinero, 0); }},
+      {"G.txt", "-50", [](const Game& g) { EXPECT_EQ(g.dinero, 0); }},
+      {"W.txt", "-1", [](const Game& g) { EXPECT_EQ(g.worldMapControl, 0); }},
       {"G.txt", std::string(10 << 20, '9'), [](const Game& g) { EXPECT_EQ(g.dinero, 0); }},
       {"Cron_AT.txt", "11",
        [](const Game& g) { EXPECT_EQ(g.nivelesPJ.AT, 10); EXPECT_EQ(g.Atack, 105); }},
@@ -191,6 +193,7 @@ TEST_F(StartUp, HostileFilesLoadTheirDefaultOrAClampedValue) {
       {"ShadowMan_unlock.txt", "yes", [](const Game& g) { EXPECT_FALSE(g.ShadowManUnlock); }},
       {"BossVira.txt", "x", [](const Game& g) { EXPECT_EQ(g.BossVira, 1); }},
       {"RecordDm2.txt", "12abc", [](const Game& g) { EXPECT_EQ(g.recordDm2, 0); }},
+      {"RecordDm1.txt", "-4", [](const Game& g) { EXPECT_EQ(g.recordDm1, 0); }},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.file) + " holding " + c.content.substr(0, 12));
