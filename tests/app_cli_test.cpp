@@ -8,11 +8,16 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include <sys/wait.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
+
+namespace pf::detail {
+bool readPngRgba(const std::string& file, int& w, int& h, std::vector<unsigned char>& rgba);
+}
 
 namespace {
 
@@ -68,6 +73,21 @@ TEST_F(AppCli, HeadlessRunWritesScreenshotOfTheContentArea) {
   EXPECT_EQ(data.substr(1, 3), "PNG");
   EXPECT_EQ(be32(data, 16), 560u);   // IHDR width
   EXPECT_EQ(be32(data, 20), 420u);   // IHDR height
+
+  // A drawn frame, not a cleared one: at frame 60 the splash shows its dark
+  // logo on the white page.
+  int w = 0, h = 0;
+  std::vector<unsigned char> px;
+  ASSERT_TRUE(pf::detail::readPngRgba(png.string(), w, h, px));
+  std::size_t light = 0, dark = 0;
+  for (std::size_t i = 0; i + 3 < px.size(); i += 4) {
+    const int sum = px[i] + px[i + 1] + px[i + 2];
+    light += sum > 600;
+    dark += sum < 450;
+  }
+  const std::size_t all = static_cast<std::size_t>(w) * h;
+  EXPECT_GT(light, all / 2) << "the white page";
+  EXPECT_GT(dark, all / 100) << "the logo";
 }
 
 TEST_F(AppCli, DumpStateNamesFrameSceneAndGlobals) {

@@ -462,3 +462,23 @@ bool pixelAt(int x, int y, unsigned char out[4]) {
   return true;
 }
 }  // namespace pf::detail
+
+namespace pf::detail {
+// Test hook: the pixels of a PNG file as RGBA rows; false if it does not load.
+bool readPngRgba(const std::string& file, int& w, int& h, std::vector<unsigned char>& rgba) {
+  SDL_Surface* loaded = IMG_Load(file.c_str());
+  if (!loaded) return false;
+  SDL_Surface* s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_FreeSurface(loaded);
+  if (!s) return false;
+  w = s->w;
+  h = s->h;
+  rgba.resize(static_cast<std::size_t>(w) * h * 4);
+  for (int y = 0; y < h; ++y) {
+    const Uint8* row = static_cast<const Uint8*>(s->pixels) + y * s->pitch;
+    std::copy(row, row + 4 * w, rgba.begin() + static_cast<std::ptrdiff_t>(y) * w * 4);
+  }
+  SDL_FreeSurface(s);
+  return true;
+}
+}  // namespace pf::detail
