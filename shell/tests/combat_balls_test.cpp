@@ -44,6 +44,7 @@ TEST_F(Balls, FlightPerHeroTierIndexAndFacing) {
       {"ShadowMan", 3, 7, D::Derecha, 0, -10},    {"ShadowMan", 3, 8, D::Abajo, -10, 0},
       {"ForgottenKnight", 2, 1, D::Izquierda, -10, 0}, {"ForgottenKnight", 2, 2, D::Izquierda, -10, 5},
       {"ForgottenKnight", 2, 3, D::Izquierda, -10, -5}, {"ForgottenKnight", 3, 4, D::Arriba, -10, -10},
+      {"ForgottenKnight", 3, 2, D::Derecha, 10, -5},    {"ForgottenKnight", 3, 3, D::Derecha, 10, 5},
       {"ForgottenKnight", 3, 5, D::Arriba, 10, -10},    {"ForgottenKnight", 3, 6, D::Arriba, 0, -10},
       {"Vira", 2, 1, D::Derecha, 5, 0},           {"Vira", 2, 2, D::Derecha, 10, 0},
       {"Vira", 3, 1, D::Abajo, 0, 5},             {"Vira", 3, 2, D::Abajo, 0, 7.5f},

@@ -39,6 +39,7 @@ TEST_F(FoeHud, TextColourAndVisibilityAcrossTheThresholds) {
       {60, -7, "HP: 60 / -7", kRed, false},    {20, 15, "HP: 20 / 15", kGreen, true},
       {20, 14, "HP: 20 / 14", kYellow, true},  {20, 5, "HP: 20 / 5", kRed, true},
       {60, 57.5, "HP: 60 / 57.5", kGreen, true}, {1, 1, "HP: 1 / 1", kGreen, true},
+      {90, 63, "HP: 90 / 63", kYellow, true},  // 0.7 * 90 falls just short of 63 in doubles
   };
   for (const HudCase& c : cases) {
     SCOPED_TRACE(c.text);
