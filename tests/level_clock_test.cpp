@@ -26,10 +26,13 @@ TEST_F(RoomClock, ClockStartsByModeAndStepsThroughColoursAndSoundToDeath) {
   nextTick();
   EXPECT_EQ(clockText(), "00:03");
   EXPECT_EQ(colourOf(find("relojTexto")), kClock3);
+  EXPECT_EQ(plays("audio/BGS/Clock.mp3"), 2);
   game().secondsLeft = 1;
   nextTick();
   // 00:00 kills the hero at once; the prompt comes 1500 ms later.
   EXPECT_EQ(clockText(), "00:00");
+  EXPECT_EQ(colourOf(find("relojTexto")), kClock3);
+  EXPECT_EQ(plays("audio/BGS/Clock.mp3"), 3);
   EXPECT_TRUE(room()->finNivel());
   EXPECT_EQ(game().HP, 0);
   auto hp = std::dynamic_pointer_cast<pf::Text>(find("textoHPHeroe"));
@@ -142,6 +145,14 @@ TEST_F(RoomClock, EasyModeClockIsAnHourAndAllButInvisible) {
   EXPECT_EQ(clockText(), "60:00");
   EXPECT_FLOAT_EQ(find("relojTexto")->alpha, 0.01f);
   EXPECT_EQ(game().secondsIni, 3600);
+  // Unseen as it is, the clock still ticks aloud through its last ten seconds.
+  game().secondsLeft = 10;
+  for (int left = 9; left >= 0; --left) {
+    nextTick();
+    EXPECT_EQ(game().secondsLeft, left);
+    EXPECT_EQ(plays("audio/BGS/Clock.mp3"), 10 - left);
+  }
+  EXPECT_EQ(game().HP, 0);
 }
 
 TEST_F(RoomClock, StageOneShowsNoActionAttackOrSkillButtonEvenForASkilledHero) {

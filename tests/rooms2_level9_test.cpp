@@ -212,6 +212,22 @@ TEST_F(Level9, ADeathBeforeTheRevealKeepsTheCrystalHiddenAndYesStartsTheWaitAnew
   EXPECT_FLOAT_EQ(again->laMuerte()->x, x) << "the figure stops where it is";
 }
 
+TEST_F(Level9, ALeaveBeforeTheRevealTakesTheRevealTimerWithIt) {
+  bootRoom("level9");
+  const pf::OwnerId owner = level9()->ownerId();
+  const int built = pf::Engine::frame();
+  step(5);
+  tapTitle("botonMenu");   // dead long before the 12 s
+  waitForPrompt();
+  pf::Audio::clearLog();
+  ASSERT_TRUE(answerYes());
+  ASSERT_LT(pf::Engine::frame() - built, 300) << "the old reveal is still to come";
+  EXPECT_EQ(owned(owner), 0);
+  step(built + 370 - pf::Engine::frame());   // past the first build's 12 s
+  EXPECT_EQ(plays("audio/SE/Saint6.mp3"), 0);
+  EXPECT_FALSE(find("Crystal"));
+}
+
 TEST_F(Level9, AScriptedRunKeepsAheadOfTheFigureAndTakesTheCrystalWithinTwentySeconds) {
   bootRoom("level9");
   continueSeeded(9);   // the clock a continue gives: 20 s
