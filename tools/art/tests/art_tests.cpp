@@ -283,7 +283,8 @@ TEST(ArtGenerator, TwoRunsPaintTheSameBytes) {
   const char* jobs[2] = {"1", "6"};
   for (int k = 0; k < 2; ++k) {
     std::string cmd = std::string("\"") + ART_GENERATOR + "\" --out \"" + runs[k] + "\" --manifest \"" + ART_MANIFEST +
-                      "\" --tiles \"" + ART_TILES + "\" --jobs " + jobs[k] + " > /dev/null";
+                      "\" --tiles \"" + ART_TILES + "\" --jobs " + jobs[k] + " --contact \"" + runs[k] +
+                      "/contact_sheet.png\" > /dev/null";
     ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
   }
   size_t files = 0;
@@ -294,7 +295,7 @@ TEST(ArtGenerator, TwoRunsPaintTheSameBytes) {
     EXPECT_EQ(slurp(f.path()), slurp(other)) << f.path();
     ++files;
   }
-  EXPECT_EQ(files, manifest().size());
+  EXPECT_EQ(files, manifest().size() + 1) << "every image and the contact sheet";
   fs::remove_all(base);
 }
 
