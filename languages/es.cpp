@@ -51,7 +51,7 @@ Texts makeSpanish() {
                                                    "Música:", "Probadores:"});
   t.creditosPersonasText =
       creditsColumn("", {"El equipo de Ostrevia", "Equipo de motor y juego",
-                         "Taller de píxeles  |  Taller de tiles", "Taller de mapas",
+                         "Taller de píxeles  |  Taller de losetas", "Taller de mapas",
                          "Taller de sonido", "Probadores  |  Amigos del proyecto"});
 
   t.CronSkill = {"Habilidad: Bola de Fuego - daño según Pow",
