@@ -83,7 +83,10 @@ MarcadorOro crearMarcadorOro(Showing& s, const Game& game);
 pf::ImagePtr crearBotonAtras(Showing& s, const Game& game);
 
 // Shrinks a text (both axes alike) so that it is at most maxW wide; the
-// generated font runs wider than the sizes were chosen for.
+// generated font runs wider than the sizes were chosen for, and some hero
+// names and translations are long. It scales about the text's anchor, so a
+// centred text stays centred and a left-anchored one keeps its left edge.
+// Meant for one-line texts without a box: a boxed text reports its box.
 void ajustarAncho(const pf::ObjectPtr& obj, float maxW);
 
 // A brightness pulse on obj's fill effect, repeating every `periodo` ms:

@@ -30,6 +30,9 @@ constexpr std::array<PuestoHeroe, 6> kPuestos = {{
     {"Vira", 498, 125},
 }};
 
+// The selection frame around a face, and the width of its drawn border.
+constexpr float kMarcoAncho = 124, kBordeMarco = 6;
+
 const std::vector<int> kFramesFigura = {2, 3, 2, 1, 26, 27, 26, 25, 38, 39, 38, 37, 14, 15, 14, 13, 4, 4};
 
 class MyHeroes : public pf::Scene {
@@ -86,7 +89,9 @@ class MyHeroes : public pf::Scene {
     o.font = pf::Font::File;
     o.fontSize = 17;
     nombres_[i] = showing_.text(o, colorHeroe(game_, p.nombre), std::string("nombre") + p.nombre);
-    marcos_[i] = showing_.image("elements/seleccion.png", 124, 100, p.x, p.y + 8,
+    // A long name (ForgottenKnight) shrinks to stay inside the frame's border.
+    ajustarAncho(nombres_[i], kMarcoAncho - 2 * kBordeMarco);
+    marcos_[i] = showing_.image("elements/seleccion.png", kMarcoAncho, 100, p.x, p.y + 8,
                                 std::string("seleccion") + p.nombre);
   }
 

@@ -31,6 +31,8 @@ constexpr std::array<BanderaOpciones, 3> kBanderas = {{
 
 constexpr std::array<float, 5> kBarrasDx = {-50, -25, 0, 25, 50};
 constexpr pf::Color kNaranjaModo{1, 0.498f, 0};
+// The frame around the chosen mode, and the width of its drawn border.
+constexpr float kMargenAncho = 150, kBordeMargen = 6;
 
 class Options : public pf::Scene {
  public:
@@ -107,7 +109,10 @@ class Options : public pf::Scene {
     x.width = 500;
     x.align = pf::Align::Center;
     explicacionText_ = showing_.text(x, kBlanco, "explicacionText");
-    margen_ = showing_.image("elements/seleccionDM.png", 150, 50, 0, 0, "margen");
+    margen_ = showing_.image("elements/seleccionDM.png", kMargenAncho, 50, 0, 0, "margen");
+    // Long labels ("Sin reloj", "Sans chrono") shrink to fit inside the frame.
+    for (const auto& t : {modoEasyText_, modoNormalText_})
+      ajustarAncho(t, kMargenAncho - 2 * kBordeMargen);
     easy_ = showing_.image("elements/botonAccion.png", 190, 70, modoEasyText_->x, modoEasyText_->y,
                            "EasyButton");
     normal_ = showing_.image("elements/botonAccion.png", 190, 70, modoNormalText_->x,

@@ -3,6 +3,7 @@
 // level, value, next value and a button carrying the price. Green opens the
 // confirmation panel, red refuses; info explains the stats. Everything is
 // read afresh from the save files on each showing.
+#include <algorithm>
 #include <array>
 
 #include "languages/texts.h"
@@ -25,6 +26,7 @@ constexpr pf::Color kVerde{0.2f, 0.9f, 0.2f};
 constexpr float kFilaY0 = 40, kFilaPaso = 30;
 constexpr float kColNivel = 196, kColEtiqueta = 250, kColActual = 318, kColFlecha = 362,
                 kColSiguiente = 410, kColBoton = 500;
+constexpr float kHolguraNombre = 6;   // between the hero's name and its neighbours
 
 const std::vector<std::string>& skillsDe(const Texts& T, const std::string& hero) {
   if (hero == "Sol") return T.SolSkill;
@@ -70,6 +72,7 @@ class Upgrade : public pf::Scene {
     nivelHeroe_ = nivelHeroe(game_);
     crearPanelHeroe(T);
     crearRejilla();
+    ajustarNombre();
     pf::TextOptions d;
     d.x = kColNivel - 14 + 182;
     d.y = top_ + kFilaY0 + 7 * kFilaPaso + 22;
@@ -96,7 +99,7 @@ class Upgrade : public pf::Scene {
     n.y = y + 28;
     n.font = pf::Font::File;
     n.fontSize = 28;
-    showing_.text(n, colorHeroe(game_, game_.PJ), "nombrePJ");
+    nombrePJ_ = showing_.text(n, colorHeroe(game_, game_.PJ), "nombrePJ");
     pf::TextOptions l = n;
     l.y = y + 58;
     l.fontSize = 26;
@@ -189,9 +192,18 @@ class Upgrade : public pf::Scene {
     return showing_.text(o, c, titulo);
   }
 
+  // A long name (ForgottenKnight) shrinks to stay on screen and clear of
+  // the LVL column; it stays centred over the hero.
+  void ajustarNombre() {
+    const float x = nombrePJ_->x;
+    const float izquierda = x - pf::Display::screenOriginX();
+    const float derecha = cabeceraLVL_->x - cabeceraLVL_->width() / 2 - x;
+    ajustarAncho(nombrePJ_, 2 * (std::min(izquierda, derecha) - kHolguraNombre));
+  }
+
   void crearRejilla() {
     const float y0 = top_ + kFilaY0;
-    celda(kColNivel, y0, "LVL", kBlanco, "cabeceraLVL");
+    cabeceraLVL_ = celda(kColNivel, y0, "LVL", kBlanco, "cabeceraLVL");
     for (std::size_t i = 0; i < 7; ++i) {
       const float y = y0 + float(i + 1) * kFilaPaso;
       const std::string t = kTitulosFila[i];
@@ -408,7 +420,7 @@ class Upgrade : public pf::Scene {
   EstadosMejora estados_{};
   std::array<Fila, 7> filas_{};
   pf::ImagePtr atras_, info_, panelFondo_, si_, no_, cerrarInfo_;
-  pf::TextPtr nivelTexto_, descripcion_;
+  pf::TextPtr nombrePJ_, cabeceraLVL_, nivelTexto_, descripcion_;
   pf::SpritePtr bola_;
 };
 

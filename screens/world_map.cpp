@@ -117,6 +117,7 @@ class WorldMap : public pf::Scene {
   void crearPanelEtapa(const Texts& T, float x, float y) {
     auto fondo = showing_.image("elements/fondoHUD.png", 190, 65, x, y, "panelEtapa");
     fondo->alpha = 0.85f;
+    constexpr float kAnchoLinea = 176;
     auto linea = [&](float dy, pf::Color c, const std::string& texto, const std::string& titulo) {
       pf::TextOptions o;
       o.text = texto;
@@ -124,13 +125,23 @@ class WorldMap : public pf::Scene {
       o.y = y + dy;
       o.font = pf::Font::File;
       o.fontSize = 15;
-      o.width = 176;
+      o.width = kAnchoLinea;
       o.align = pf::Align::Left;
       return showing_.text(o, c, titulo);
     };
     etapaTexto_ = linea(-19, {1, 0.84f, 0}, "", "etapaTexto");
     infoTexto_ = linea(0, {0.55f, 0.85f, 1}, "", "infoTexto");
-    linea(19, colorHeroe(game_, game_.PJ), T.HeroText + game_.PJ, "heroeTexto");
+    // The hero line is never wrapped: a long name (ForgottenKnight) shrinks
+    // the line, from the same left edge, to the width of the other two.
+    pf::TextOptions h;
+    h.text = T.HeroText + game_.PJ;
+    h.x = x + 4 - kAnchoLinea / 2;
+    h.y = y + 19;
+    h.font = pf::Font::File;
+    h.fontSize = 15;
+    auto heroe = showing_.text(h, colorHeroe(game_, game_.PJ), "heroeTexto");
+    heroe->anchorX = 0;
+    ajustarAncho(heroe, kAnchoLinea);
   }
 
   bool flecha(const pf::TouchEvent& e, bool adelante) {
