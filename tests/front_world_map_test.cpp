@@ -3,11 +3,12 @@
 #include <algorithm>
 #include <string>
 
-#include "support/game_fixture.h"
+#include "front_checks.h"
 
 namespace ostrevia {
 namespace {
 
+using front::askedCount;
 using testing::GameFixture;
 
 struct Caso {
@@ -129,6 +130,56 @@ TEST_F(FrontWorldMapVisit, RefillsTheHeroPansAndLeavesNothingBehind) {
   EXPECT_EQ(pf::Tweens::count(owner), 0);
   EXPECT_EQ(pf::Audio::channelFile(1), "audio/BGM/YawningSunlight.mp3");
 }
+
+// Menu and Play held by two fingers and released in one frame, or one frame
+// apart: the first button's scene is asked for once and the other's never.
+struct DosBotones {
+  const char* nombre;
+  const char* primero;
+  const char* segundo;
+  bool mismoFrame;
+  const char* destino;
+  const char* nunca;
+};
+
+void PrintTo(const DosBotones& c, std::ostream* os) { *os << c.nombre; }
+
+class FrontWorldMapTwoButtons : public GameFixture, public ::testing::WithParamInterface<DosBotones> {};
+
+TEST_P(FrontWorldMapTwoButtons, LeaveOnceForTheFirstButton) {
+  const DosBotones& c = GetParam();
+  presetSave("W.txt", "9");
+  boot("worldMap");
+  ASSERT_TRUE(stepUntilScene("worldMap"));
+  // A scene not in the game does not spend the leave; the other button may go.
+  if (!pf::SceneManager::hasScene(c.destino)) GTEST_SKIP() << c.destino << " is not in the game";
+  step();
+  ASSERT_NE(find(c.primero), nullptr);
+  ASSERT_NE(find(c.segundo), nullptr);
+  const auto a = find(c.primero)->contentBounds(), b = find(c.segundo)->contentBounds();
+  const float ax = a.x + a.w / 2, ay = a.y + a.h / 2, bx = b.x + b.w / 2, by = b.y + b.h / 2;
+  const int antes = askedCount(c.destino), antesNunca = askedCount(c.nunca);
+
+  press(ax, ay, 1);
+  press(bx, by, 2);
+  step();
+  release(ax, ay, 1);
+  if (!c.mismoFrame) step();
+  release(bx, by, 2);
+  step();
+  ASSERT_TRUE(stepUntilScene(c.destino));
+  EXPECT_EQ(askedCount(c.destino) - antes, 1);
+  EXPECT_EQ(askedCount(c.nunca) - antesNunca, 0);
+  EXPECT_EQ(pf::SceneManager::loaded("worldMap"), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Leaving, FrontWorldMapTwoButtons,
+    ::testing::Values(
+        DosBotones{"MenuAndPlayInOneFrame", "botonMenuMapa", "botonJugar", true, "menu", "level0"},
+        DosBotones{"MenuThenPlayAFrameLater", "botonMenuMapa", "botonJugar", false, "menu", "level0"},
+        DosBotones{"PlayAndMenuInOneFrame", "botonJugar", "botonMenuMapa", true, "level0", "menu"}),
+    [](const ::testing::TestParamInfo<DosBotones>& i) { return std::string(i.param.nombre); });
 
 }  // namespace
 }  // namespace ostrevia
