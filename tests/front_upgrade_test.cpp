@@ -126,10 +126,23 @@ TEST_F(FrontUpgrade, FrenchPanelInfoOverlayAndLeavingOnce) {
   EXPECT_EQ(find("cerrarInfo"), nullptr);
   EXPECT_NE(find("verdeHP"), nullptr);
 
+  // Back with two fingers released in one frame: the second finger presses
+  // neither this back button again nor the roster's, built under it.
   game().secondsLeft = 3;
-  tapTitle("backButton");
+  auto back = find("backButton")->contentBounds();
+  const float x = back.x + back.w / 2, y = back.y + back.h / 2;
+  press(x, y, 1);
+  press(x, y, 2);
+  step();
+  release(x, y, 1);
+  release(x, y, 2);
+  step();
   EXPECT_EQ(game().secondsLeft, game().secondsIni);
   ASSERT_TRUE(stepUntilScene("myHeroes"));
+  step(10);
+  EXPECT_EQ(askedCount("myHeroes"), 1);
+  EXPECT_EQ(askedCount("menu"), 0);
+  EXPECT_EQ(scene(), "myHeroes");
   expectTornDown("upgrade");
 }
 

@@ -131,8 +131,29 @@ TEST_F(FrontWorldMapVisit, RefillsTheHeroPansAndLeavesNothingBehind) {
   EXPECT_EQ(pf::Audio::channelFile(1), "audio/BGM/YawningSunlight.mp3");
 }
 
-// Menu and Play held by two fingers and released in one frame, or one frame
-// apart: the first button's scene is asked for once and the other's never.
+// A quick second tap on Menu, where the menu's exit icon lies: the menu is
+// built but still unseen (the first half of the fade), so the game goes on.
+TEST_F(FrontWorldMapVisit, ASecondTapOnMenuWhileTheMapFadesOutDoesNotQuit) {
+  presetSave("W.txt", "9");
+  boot("worldMap");
+  ASSERT_TRUE(stepUntilScene("worldMap"));
+  const auto& v = game().valores;
+  auto menu = find("botonMenuMapa");
+  ASSERT_NE(menu, nullptr);
+  ASSERT_TRUE(menu->containsContentPoint(v.exitButtonX, v.exitButtonY));
+  tap(v.exitButtonX, v.exitButtonY);
+  step(4);   // 200 of the 800 ms
+  ASSERT_NE(find("exitButton"), nullptr);
+  tap(v.exitButtonX, v.exitButtonY);
+  EXPECT_FALSE(pf::System::quitRequested());
+  ASSERT_TRUE(stepUntilScene("menu"));
+  EXPECT_FALSE(pf::System::quitRequested());
+  EXPECT_EQ(askedCount("menu"), 1);
+}
+
+// Two fingers on Menu and Play (or both on Menu), released in one frame or
+// one frame apart: the first button's scene is asked for once, and nothing
+// else is asked for: not the other button's scene, nor one of the next screen.
 struct DosBotones {
   const char* nombre;
   const char* primero;
@@ -170,6 +191,7 @@ TEST_P(FrontWorldMapTwoButtons, LeaveOnceForTheFirstButton) {
   ASSERT_TRUE(stepUntilScene(c.destino));
   EXPECT_EQ(askedCount(c.destino) - antes, 1);
   EXPECT_EQ(askedCount(c.nunca) - antesNunca, 0);
+  EXPECT_FALSE(pf::System::quitRequested());
   EXPECT_EQ(pf::SceneManager::loaded("worldMap"), nullptr);
 }
 
@@ -178,7 +200,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         DosBotones{"MenuAndPlayInOneFrame", "botonMenuMapa", "botonJugar", true, "menu", "level0"},
         DosBotones{"MenuThenPlayAFrameLater", "botonMenuMapa", "botonJugar", false, "menu", "level0"},
-        DosBotones{"PlayAndMenuInOneFrame", "botonJugar", "botonMenuMapa", true, "level0", "menu"}),
+        DosBotones{"PlayAndMenuInOneFrame", "botonJugar", "botonMenuMapa", true, "level0", "menu"},
+        // The menu builds at once under the map's Menu button, its options
+        // and exit icons right there, but takes no touch until it shows.
+        DosBotones{"MenuWithTwoFingers", "botonMenuMapa", "botonMenuMapa", true, "menu", "options"}),
     [](const ::testing::TestParamInfo<DosBotones>& i) { return std::string(i.param.nombre); });
 
 }  // namespace

@@ -20,7 +20,9 @@ TouchState& S() {
 
 void collectHits(const Group& g, float x, float y, std::vector<ObjectPtr>& out) {
   for (const auto& c : g.children()) {
-    if (!c->isVisible || c->removed()) continue;
+    // Hidden or fully transparent (a scene's view in the first half of its
+    // fade-in): neither it nor anything inside it takes the touch.
+    if (!c->isVisible || c->removed() || c->alpha <= 0) continue;
     if (c->hasTouch() && c->containsContentPoint(x, y)) out.push_back(c);
     if (auto* sub = dynamic_cast<const Group*>(c.get())) collectHits(*sub, x, y, out);
   }

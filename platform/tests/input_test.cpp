@@ -35,13 +35,16 @@ TEST_F(InputTest, RoutesToTopmostThenBelowThenScreen) {
   struct Case {
     const char* what;
     bool topConsumes, bottomConsumes, hideTop;
+    float topAlpha;
     std::vector<std::string> expect;
   };
   const Case cases[] = {
-      {"pass-through", false, false, false, {"top:began", "bottom:began", "screen:began"}},
-      {"top consumes", true, false, false, {"top:began"}},
-      {"bottom consumes", false, true, false, {"top:began", "bottom:began"}},
-      {"hidden top", true, false, true, {"bottom:began", "screen:began"}},
+      {"pass-through", false, false, false, 1, {"top:began", "bottom:began", "screen:began"}},
+      {"top consumes", true, false, false, 1, {"top:began"}},
+      {"bottom consumes", false, true, false, 1, {"top:began", "bottom:began"}},
+      {"hidden top", true, false, true, 1, {"bottom:began", "screen:began"}},
+      {"transparent top", true, false, false, 0, {"bottom:began", "screen:began"}},
+      {"nearly transparent top", true, false, false, 0.01f, {"top:began"}},
   };
   for (const auto& c : cases) {
     Engine::shutdown();
@@ -50,20 +53,26 @@ TEST_F(InputTest, RoutesToTopmostThenBelowThenScreen) {
     button("bottom", 200, 200, c.bottomConsumes);
     auto top = button("top", 220, 220, c.topConsumes);
     top->isVisible = !c.hideTop;
+    top->alpha = c.topAlpha;
     screenListener();
     touch(Phase::Began, 210, 210);
     EXPECT_EQ(log, c.expect) << c.what;
   }
 }
 
-TEST_F(InputTest, MissesAndHiddenGroupsGoToTheScreenOnly) {
+TEST_F(InputTest, MissesHiddenAndTransparentGroupsGoToTheScreenOnly) {
   auto g = Display::newGroup();
   button("inGroup", 100, 100, true, g.get());
   screenListener();
   touch(Phase::Began, 400, 400);   // nothing there
   g->isVisible = false;
   touch(Phase::Began, 100, 100);   // inside a hidden group
-  EXPECT_EQ(log, (std::vector<std::string>{"screen:began", "screen:began"}));
+  g->isVisible = true;
+  g->alpha = 0;                    // a view at the start of its fade-in
+  touch(Phase::Began, 100, 100);
+  g->alpha = 0.2f;                 // showing: its buttons answer again
+  touch(Phase::Began, 100, 100);
+  EXPECT_EQ(log, (std::vector<std::string>{"screen:began", "screen:began", "screen:began", "inGroup:began"}));
 }
 
 TEST_F(InputTest, AFingerSlidesFromOneButtonOntoAnother) {

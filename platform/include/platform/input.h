@@ -7,7 +7,9 @@
 //      then the ones below it, until a handler returns true (consumed);
 //   2. then, unless consumed, every screen-wide touch listener in the order
 //      they were added.
-// Hidden objects (or objects inside a hidden group) take no touch.
+// Hidden objects and fully transparent ones (alpha 0), or objects inside
+// such a group, take no touch: a scene fading in takes none until it starts
+// to show. A nearly transparent object (alpha 0.01) still does.
 #pragma once
 
 #include <functional>
