@@ -126,6 +126,26 @@ TEST_F(FrontOptions, BackThenCreditsLeavesOnceAndNothingOutlivesTheScreen) {
   expectTornDown("options");
 }
 
+// Two fingers on back, released in one frame, then a third tap where it was.
+TEST_F(FrontOptions, CreditsBackTappedAgainLeavesOnce) {
+  boot("creditos");
+  ASSERT_TRUE(stepUntilScene("creditos"));
+  auto back = find("backButton")->contentBounds();
+  const float x = back.x + back.w / 2, y = back.y + back.h / 2;
+  press(x, y, 1);
+  press(x, y, 2);
+  step();
+  release(x, y, 1);
+  release(x, y, 2);
+  step();
+  tap(x, y);
+  ASSERT_TRUE(stepUntilScene("options"));
+  step(20);
+  EXPECT_EQ(askedCount("options"), 1);
+  EXPECT_EQ(scene(), "options");
+  expectTornDown("creditos");
+}
+
 TEST_F(FrontOptions, MenuLeavesOnceAndAdventureKeepsTheWorldMapsMusic) {
   boot("menu");
   ASSERT_TRUE(stepUntilScene("menu"));
