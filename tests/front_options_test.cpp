@@ -4,6 +4,7 @@
 
 #include "front_checks.h"
 #include "languages/texts.h"
+#include "screens/upgrade_texts.h"
 
 namespace ostrevia {
 namespace {
@@ -16,6 +17,17 @@ TEST_F(FrontOptions, LanguageFlagsChangeEveryLaterScreen) {
   boot("menu");
   ASSERT_TRUE(stepUntilScene("menu"));
   EXPECT_EQ(textOf("adventureButtonText"), "Adventure");
+  // The roster and the upgrade screen stay loaded once shown: shown in
+  // English first, they must not keep it.
+  tapTitle("myHeroesButton");
+  ASSERT_TRUE(stepUntilScene("myHeroes"));
+  EXPECT_EQ(textOf("myHeroesTittle"), idiomaControl("en").myHeroesTittle);
+  tapTitle("upgradeButton");
+  ASSERT_TRUE(stepUntilScene("upgrade"));
+  tapTitle("backButton");
+  ASSERT_TRUE(stepUntilScene("myHeroes"));
+  tapTitle("backButton");
+  ASSERT_TRUE(stepUntilScene("menu"));
   tapTitle("optionsButton");
   ASSERT_TRUE(stepUntilScene("options"));
   EXPECT_EQ(textOf("volumenText"), "Volume");
@@ -33,9 +45,10 @@ TEST_F(FrontOptions, LanguageFlagsChangeEveryLaterScreen) {
   ASSERT_TRUE(stepUntilScene("options"));
   EXPECT_EQ(textOf("modoText"), "Mode de jeu");
   EXPECT_EQ(readSave("I.txt"), "fr");
+  const Texts& fr = idiomaControl("fr");
   tapTitle("creditosButton");
   ASSERT_TRUE(stepUntilScene("creditos"));
-  EXPECT_NE(textOf("creditosRolesText"), "");
+  EXPECT_EQ(textOf("creditosRolesText"), fr.creditosRolesText);
   tapTitle("backButton");
   ASSERT_TRUE(stepUntilScene("options"));
   tapTitle("backButton");
@@ -43,6 +56,19 @@ TEST_F(FrontOptions, LanguageFlagsChangeEveryLaterScreen) {
   EXPECT_EQ(textOf("adventureButtonText"), "Aventure");
   expectTornDown("options");
   expectTornDown("creditos");
+
+  // The screens not yet visited since the flag are French as well.
+  tapTitle("adventureButton");
+  ASSERT_TRUE(stepUntilScene("worldMap"));
+  EXPECT_EQ(textOf("worldMapText"), fr.worldMapText);
+  tapTitle("botonMenuMapa");
+  ASSERT_TRUE(stepUntilScene("menu"));
+  tapTitle("myHeroesButton");
+  ASSERT_TRUE(stepUntilScene("myHeroes"));
+  EXPECT_EQ(textOf("myHeroesTittle"), fr.myHeroesTittle);
+  tapTitle("upgradeButton");
+  ASSERT_TRUE(stepUntilScene("upgrade"));
+  EXPECT_EQ(textOf("InformacionCLASE"), item(fr.clase, claseHeroe(game().PJ).entradaClase));
 }
 
 // The menu and options labels that the game fixes in every language.
