@@ -157,14 +157,8 @@ TEST_F(FrontOptions, CreditsBackTappedAgainLeavesOnce) {
   boot("creditos");
   ASSERT_TRUE(stepUntilScene("creditos"));
   auto back = find("backButton")->contentBounds();
-  const float x = back.x + back.w / 2, y = back.y + back.h / 2;
-  press(x, y, 1);
-  press(x, y, 2);
-  step();
-  release(x, y, 1);
-  release(x, y, 2);
-  step();
-  tap(x, y);
+  tapTitleWithTwoFingers("backButton");
+  tap(back.x + back.w / 2, back.y + back.h / 2);
   ASSERT_TRUE(stepUntilScene("options"));
   step(20);
   EXPECT_EQ(askedCount("options"), 1);

@@ -129,14 +129,7 @@ TEST_F(FrontUpgrade, FrenchPanelInfoOverlayAndLeavingOnce) {
   // Back with two fingers released in one frame: the second finger presses
   // neither this back button again nor the roster's, built under it.
   game().secondsLeft = 3;
-  auto back = find("backButton")->contentBounds();
-  const float x = back.x + back.w / 2, y = back.y + back.h / 2;
-  press(x, y, 1);
-  press(x, y, 2);
-  step();
-  release(x, y, 1);
-  release(x, y, 2);
-  step();
+  tapTitleWithTwoFingers("backButton");
   EXPECT_EQ(game().secondsLeft, game().secondsIni);
   ASSERT_TRUE(stepUntilScene("myHeroes"));
   step(10);

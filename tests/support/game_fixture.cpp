@@ -116,6 +116,17 @@ void GameFixture::pressTitle(const std::string& title, int id) {
   press(x, y, id);
 }
 
+void GameFixture::tapTitleWithTwoFingers(const std::string& title) {
+  float x, y;
+  ASSERT_TRUE(centreOf(title, x, y)) << "no shown object titled " << title << " in " << scene();
+  press(x, y, 1);
+  press(x, y, 2);
+  step();
+  release(x, y, 1);
+  release(x, y, 2);
+  step();
+}
+
 void GameFixture::releaseTitle(const std::string& title, int id) {
   float x, y;
   ASSERT_TRUE(centreOf(title, x, y)) << "no shown object titled " << title << " in " << scene();

@@ -42,6 +42,9 @@ class GameFixture : public ::testing::Test {
   void tapTitle(const std::string& title);
   void pressTitle(const std::string& title, int id = 1);
   void releaseTitle(const std::string& title, int id = 1);
+  // Two fingers land on the object's centre in one frame and lift together
+  // in the next: a double press that a screen must take as one.
+  void tapTitleWithTwoFingers(const std::string& title);
   // The shown object with that title (topmost), or nullptr.
   pf::ObjectPtr find(const std::string& title) const;
   // Text of the shown text object with that title ("" when none).
