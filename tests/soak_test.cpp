@@ -144,7 +144,8 @@ class Soak : public GameFixture, public ::testing::WithParamInterface<SoakCase> 
 
   static void touchable(const pf::Group& g, std::vector<pf::ObjectPtr>& out) {
     for (const auto& c : g.children()) {
-      if (!c->isVisible || c->removed()) continue;
+      // What the router skips: hidden, removed, or fully transparent.
+      if (!c->isVisible || c->removed() || c->alpha <= 0) continue;
       if (c->hasTouch() && c->shownOnStage()) {
         auto b = c->contentBounds();
         if (b.w > 0 && b.h > 0 && b.x < 560 && b.y < 420 && b.x + b.w > 0 && b.y + b.h > 0)
