@@ -107,9 +107,8 @@ World& setUp() {
   return *w;
 }
 
-void BM_EngineFrame(benchmark::State& state) {
-  setUp();
-  pf::Engine::stepFrames(120);   // warm caches and vectors
+// Times whole engine frames and reports the heap allocations made per frame.
+void timeEngineFrames(benchmark::State& state) {
   long before = gAllocs.load();
   long frames = 0;
   for (auto _ : state) {
@@ -118,6 +117,12 @@ void BM_EngineFrame(benchmark::State& state) {
   }
   state.counters["allocs_per_frame"] =
       benchmark::Counter(double(gAllocs.load() - before) / double(std::max(1L, frames)));
+}
+
+void BM_EngineFrame(benchmark::State& state) {
+  setUp();
+  pf::Engine::stepFrames(120);   // warm caches and vectors
+  timeEngineFrames(state);
 }
 
 // The same picture with bare SDL calls.
@@ -183,14 +188,7 @@ void BM_RealMapFrame(benchmark::State& state) {
   w.layer->isVisible = false;
   pf::Display::stage().insert(1, map->group());
   pf::Engine::stepFrames(120);
-  long before = gAllocs.load();
-  long frames = 0;
-  for (auto _ : state) {
-    pf::Engine::step();
-    ++frames;
-  }
-  state.counters["allocs_per_frame"] =
-      benchmark::Counter(double(gAllocs.load() - before) / double(std::max(1L, frames)));
+  timeEngineFrames(state);
   map->destroy();
   w.layer->isVisible = true;
 }

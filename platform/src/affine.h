@@ -1,7 +1,9 @@
 // 2D affine transforms: [a c tx; b d ty].
 #pragma once
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace pf::detail {
 
@@ -37,6 +39,22 @@ struct Affine {
     return true;
   }
   bool axisAligned() const { return b == 0 && c == 0; }
+  // The axis-aligned box around the four mapped corners of (x0, y0)-(x1, y1),
+  // written back into the same four values.
+  void applyBox(float& x0, float& y0, float& x1, float& y1) const {
+    const float xs[2] = {x0, x1}, ys[2] = {y0, y1};
+    x0 = y0 = std::numeric_limits<float>::max();
+    x1 = y1 = std::numeric_limits<float>::lowest();
+    for (float px : xs)
+      for (float py : ys) {
+        float ox, oy;
+        apply(px, py, ox, oy);
+        x0 = std::min(x0, ox);
+        y0 = std::min(y0, oy);
+        x1 = std::max(x1, ox);
+        y1 = std::max(y1, oy);
+      }
+  }
 };
 
 }  // namespace pf::detail

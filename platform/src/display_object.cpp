@@ -42,17 +42,11 @@ bool localBox(const Object& o, float& x0, float& y0, float& x1, float& y1) {
   for (const auto& c : g->children()) {
     float cx0, cy0, cx1, cy1;
     if (!localBox(*c, cx0, cy0, cx1, cy1)) continue;
-    Affine m = localMatrix(*c);
-    const float xs[2] = {cx0, cx1}, ys[2] = {cy0, cy1};
-    for (float px : xs)
-      for (float py : ys) {
-        float ox, oy;
-        m.apply(px, py, ox, oy);
-        x0 = std::min(x0, ox);
-        y0 = std::min(y0, oy);
-        x1 = std::max(x1, ox);
-        y1 = std::max(y1, oy);
-      }
+    localMatrix(*c).applyBox(cx0, cy0, cx1, cy1);
+    x0 = std::min(x0, cx0);
+    y0 = std::min(y0, cy0);
+    x1 = std::max(x1, cx1);
+    y1 = std::max(y1, cy1);
     any = true;
   }
   if (!any) x0 = y0 = x1 = y1 = 0;
@@ -110,20 +104,8 @@ Object::Bounds Object::contentBounds() const {
     auto [cx, cy] = parentToContent(x, y);
     return {cx, cy, 0, 0};
   }
-  Affine m = detail::parentMatrix(*this) * detail::localMatrix(*this);
-  float mx0 = std::numeric_limits<float>::max(), my0 = mx0;
-  float mx1 = std::numeric_limits<float>::lowest(), my1 = mx1;
-  const float xs[2] = {x0, x1}, ys[2] = {y0, y1};
-  for (float px : xs)
-    for (float py : ys) {
-      float ox, oy;
-      m.apply(px, py, ox, oy);
-      mx0 = std::min(mx0, ox);
-      my0 = std::min(my0, oy);
-      mx1 = std::max(mx1, ox);
-      my1 = std::max(my1, oy);
-    }
-  return {mx0, my0, mx1 - mx0, my1 - my0};
+  (detail::parentMatrix(*this) * detail::localMatrix(*this)).applyBox(x0, y0, x1, y1);
+  return {x0, y0, x1 - x0, y1 - y0};
 }
 
 bool Object::containsContentPoint(float cx, float cy) const {

@@ -260,17 +260,8 @@ class Context final : public DrawContext {
   Object::Bounds visibleLocal() const override {
     Affine inv;
     if (!m.invert(inv)) return {0, 0, 0, 0};
-    float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
-    const float xs[2] = {0, float(R().w)}, ys[2] = {0, float(R().h)};
-    for (float px : xs)
-      for (float py : ys) {
-        float ox, oy;
-        inv.apply(px, py, ox, oy);
-        x0 = std::min(x0, ox);
-        y0 = std::min(y0, oy);
-        x1 = std::max(x1, ox);
-        y1 = std::max(y1, oy);
-      }
+    float x0 = 0, y0 = 0, x1 = float(R().w), y1 = float(R().h);
+    inv.applyBox(x0, y0, x1, y1);
     return {x0, y0, x1 - x0, y1 - y0};
   }
 };

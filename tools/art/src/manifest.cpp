@@ -49,25 +49,38 @@ std::string stripComment(const std::string& line) {
   return hash == std::string::npos ? line : line.substr(0, hash);
 }
 
+// The words of each line that has any once its comment is cut, with the
+// line's number (from 1) for the error messages.
+struct WordLine {
+  int no;
+  std::vector<std::string> words;
+};
+std::vector<WordLine> wordLines(const std::string& text) {
+  std::vector<WordLine> out;
+  std::istringstream in(text);
+  std::string raw;
+  for (int no = 1; std::getline(in, raw); ++no) {
+    std::istringstream ls(stripComment(raw));
+    WordLine l{no, {}};
+    for (std::string w; ls >> w;) l.words.push_back(w);
+    if (!l.words.empty()) out.push_back(std::move(l));
+  }
+  return out;
+}
+
 }  // namespace
 
 std::optional<std::vector<ImageEntry>> parseImageManifest(const std::string& text, const std::string& name,
                                                           std::string& err) {
   std::vector<ImageEntry> out;
   std::set<std::string> seen;
-  std::istringstream in(text);
-  std::string raw;
   int lineNo = 0;
   auto fail = [&](const std::string& what) {
     err = name + ":" + std::to_string(lineNo) + ": " + what;
     return std::nullopt;
   };
-  while (std::getline(in, raw)) {
-    ++lineNo;
-    std::istringstream ls(stripComment(raw));
-    std::vector<std::string> words;
-    for (std::string w; ls >> w;) words.push_back(w);
-    if (words.empty()) continue;
+  for (const auto& [no, words] : wordLines(text)) {
+    lineNo = no;
     ImageEntry e;
     e.line = lineNo;
     e.path = words[0];
@@ -115,20 +128,14 @@ const TileKind* TileLayout::find(const std::string& kind) const {
 
 std::optional<TileLayout> parseTileLayout(const std::string& text, const std::string& name, std::string& err) {
   TileLayout out;
-  std::istringstream in(text);
-  std::string raw;
   int lineNo = 0;
   std::set<int> ids;
   auto fail = [&](const std::string& what) {
     err = name + ":" + std::to_string(lineNo) + ": " + what;
     return std::nullopt;
   };
-  while (std::getline(in, raw)) {
-    ++lineNo;
-    std::istringstream ls(stripComment(raw));
-    std::vector<std::string> w;
-    for (std::string s; ls >> s;) w.push_back(s);
-    if (w.empty()) continue;
+  for (const auto& [no, w] : wordLines(text)) {
+    lineNo = no;
     if (w[0] == "look") {
       TileLook l;
       if (w.size() != 5 || !parseInt(w[3], l.columns) || !parseInt(w[4], l.count) || l.columns <= 0 || l.count <= 0)
