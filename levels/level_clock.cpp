@@ -32,9 +32,9 @@ void LevelScene::tickReloj() {
 
 void LevelScene::bonusReloj(int segundos, bool detener) {
   game.secondsLeft += segundos;
-  // The old timer is paused for good; the new one's first tick comes a
-  // second from now, and its last one is the tick that reaches 0.
-  countDownTimer_.pause();
+  // The old timer is cancelled; the new one's first tick comes a second
+  // from now, and its last one is the tick that reaches 0.
+  countDownTimer_.cancel();
   countDownTimer_ = pf::Timers::repeat(1000, game.secondsLeft, [this](int) { tickReloj(); });
   if (detener) countDownTimer_.pause();
 }

@@ -70,7 +70,6 @@ void LevelScene::crearBotones() {
   botonEnergyBall_ = imagen(v.botonSkill1Imagen, v.botonSkill1Ancho, v.botonSkill1Alto, v.botonSkill1X,
                             v.botonSkill1Y, transparencia_, "botonEnergyBall");
   botonEnergyBall_->isVisible = game.Skill > 0;
-  bolaDerecha_[1] = bolaIzquierda_[1] = bolaArriba_[1] = bolaAbajo_[1] = false;
   if (!cfg_.combatButtons) botonEnergyBall_->isVisible = false;   // stage one: no skill, whatever the tier
 }
 

@@ -6,32 +6,34 @@
 
 namespace ostrevia {
 
-pf::SpritePtr LevelScene::crearCristal(Tile t, const std::vector<int>& frames, const char* title) {
+pf::Sequence secuenciaCristal(const std::string& name, std::vector<int> frames) {
+  pf::Sequence s;
+  s.name = name;
+  s.frames = std::move(frames);
+  s.time = 700;
+  s.loopCount = pf::kForever;
+  return s;
+}
+
+std::vector<pf::Sequence> secuenciasCristal() {
+  return {secuenciaCristal("violeta", {50, 49, 50, 51}), secuenciaCristal("turquesa", {53, 52, 53, 54}),
+          secuenciaCristal("marronClaro", {80, 79, 80, 81}), secuenciaCristal("celeste", {2, 1, 2, 3}),
+          secuenciaCristal("rojo", {8, 7, 8, 9})};
+}
+
+pf::SpritePtr LevelScene::crearCristal(Tile t, std::vector<pf::Sequence> seqs, const std::string& sequence,
+                                       const char* title) {
   auto sheet = pf::Display::newImageSheet("charas/Crystal.png", {32, 64, 96});
-  pf::Sequence girando;
-  girando.name = cfg_.crystalStyle.sequence;
-  girando.frames = frames;
-  girando.time = 700;
-  girando.loopCount = pf::kForever;
-  auto c = pf::Display::newSprite(sheet, {girando});
+  auto c = pf::Display::newSprite(sheet, std::move(seqs));
   auto [px, py] = pf::TileMap::tilesToPixels(t.x, t.y);
   c->x = px;
   c->y = py;
   c->title = title;
   if (pf::Group* g = mapa_ ? mapa_->layer(cfg_.crystalStyle.layer) : nullptr) g->insert(c);
-  c->setSequence(cfg_.crystalStyle.sequence);
+  c->setSequence(sequence);
   c->play();
   c->isVisible = true;
   return c;
-}
-
-void LevelScene::registrarCrystal() {
-  if (cfg_.crystalFromStart) {
-    crystalListener_ = pf::Runtime::onFrame([this](const pf::FrameEvent&) { CrystalCollision(); });
-  }
-  if (CrystalTime_) {
-    crystalTimeListener_ = pf::Runtime::onFrame([this](const pf::FrameEvent&) { CrystalTimeCollision(); });
-  }
 }
 
 void LevelScene::mostrarCrystal() {
@@ -64,16 +66,22 @@ void LevelScene::CrystalCollision() {
 
 void LevelScene::CrystalTimeCollision() {
   if (!enCristal(CrystalTime_, 16)) return;   // the time crystal's box is never narrowed
-  textoBonus(segundosCrystalTime_, true);
-  CrystalTime_->isVisible = false;
-  play("audio/SE/Powerup.mp3");
-  if (CrystalTime_->parent()) CrystalTime_->parent()->remove(CrystalTime_);
-  bonusReloj(segundosCrystalTime_, false);
+  if (cfg_.crystalStyle.needsShown && !CrystalTime_->isVisible) return;
+  tomarCristalTiempo(CrystalTime_);
   crystalTimeListener_.remove();
+}
+
+void LevelScene::tomarCristalTiempo(const pf::SpritePtr& cristal) {
+  textoBonus(segundosCrystalTime_, true);
+  cristal->isVisible = false;
+  play("audio/SE/Powerup.mp3");
+  if (!cfg_.crystalStyle.leftOnLayer && cristal->parent()) cristal->parent()->remove(cristal);
+  bonusReloj(segundosCrystalTime_, false);
 }
 
 void LevelScene::textoBonus(int segundos, bool esTiempo) {
   const Valores& v = game.valores;
+  if (!reloj_.relojTexto) return;
   pf::TextOptions o;
   o.font = pf::Font::System;
   o.y = reloj_.relojTexto->y;

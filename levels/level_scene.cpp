@@ -3,6 +3,8 @@
 // level_controls.cpp, level_clock.cpp, level_crystals.cpp, level_death.cpp.
 #include "levels/level_scene.h"
 
+#include <algorithm>
+
 #include "languages/texts.h"
 
 namespace ostrevia {
@@ -18,7 +20,7 @@ LevelScene::LevelScene(Game& g, RoomConfig config) : game(g), cfg_(std::move(con
   segundosCrystal_ = 10;
   segundosCrystalTime_ = 60;
   if (cfg_.startsStage) {
-    inicializarTiempo(game.secondsIni, game.secondsLeft, "lvl", game.mode);
+    inicializarTiempo(game.secondsIni, game.secondsLeft, cfg_.tipoTiempo, game.mode);
   }
 }
 
@@ -26,21 +28,31 @@ LevelScene::~LevelScene() = default;
 
 void LevelScene::show(pf::ScenePhase phase) {
   if (phase != pf::ScenePhase::Will) return;
-  crearTextoNivel();   // 1
+  if (cfg_.conTitulo) crearTextoNivel();   // 1
+  nombreNivel_ = cfg_.nombreNivel;
   cargarMapa();        // 2
   heroName_ = game.PJ; // 3
   if (cfg_.blackBackground) pf::Display::setBackground(0, 0, 0);
   crearGrupos();       // 4
-  crearReloj();        // 5
+  if (cfg_.conReloj) crearReloj();   // 5
   crearFlechas();      // 6
   crearBotones();      // 7 - 12
   crearHUD();          // 13 - 15
   crearHUDEnemigo();   // 16
   crearHeroe();        // 17
-  Crystal_ = crearCristal(cfg_.crystal, {50, 49, 50, 51}, "Crystal");   // 18
-  if (!cfg_.crystalFromStart) Crystal_->isVisible = false;
-  if (cfg_.crystalTime) CrystalTime_ = crearCristal(*cfg_.crystalTime, {53, 52, 53, 54}, "CrystalTime");
+  if (cfg_.conCrystal) {   // 18
+    const CrystalStyle& st = cfg_.crystalStyle;
+    Crystal_ = st.cincoColores
+                   ? crearCristal(cfg_.crystal, secuenciasCristal(), st.sequence, "Crystal")
+                   : crearCristal(cfg_.crystal, {secuenciaCristal(st.sequence, {50, 49, 50, 51})}, st.sequence,
+                                  "Crystal");
+    if (!cfg_.crystalFromStart) Crystal_->isVisible = false;
+  }
+  if (cfg_.crystalTime)
+    CrystalTime_ = crearCristal(*cfg_.crystalTime, {secuenciaCristal("girando", {53, 52, 53, 54})}, "girando",
+                                "CrystalTime");
   crearObjetosSala();
+  crearPelea();
   if (cfg_.startsStage) {   // 19
     pf::Audio::stop(1);
     pf::Sound music = pf::Audio::loadStream(cfg_.musica);
@@ -51,23 +63,90 @@ void LevelScene::show(pf::ScenePhase phase) {
   }
   cargarSonidos();     // 20
   registrarFlechas();  // 21
-  movimientoListener_ = pf::Runtime::onFrame([this](const pf::FrameEvent&) { movimientoFrame(); });   // 22
   touchListener_ = pf::Runtime::onTouch([this](const pf::TouchEvent& e) { return touchGeneral(e); });   // 23
   refrescarHUDHeroe();  // 24
   menu_.botonMenu->onTouch([this](const pf::TouchEvent&) {   // 25: Restart
-    if (game.HP > 0 && !finNivel_) pjMuere();
+    reiniciar();
     return false;
   });
-  registrarCrystal();   // 26
-  registrarSala();
-  if (cfg_.botonAccionShown) {
+  if (pelea_) pelea_->registrarBotones();
+  registrarPasos();     // 22, 26: the per-frame steps in the card's order
+  if (cfg_.botonAccionShown || pelea_) {
     botonAccion_->onTouch([this](const pf::TouchEvent& e) { return accion(e); });
   }
-  registrarContinue();  // 27
+  if (cfg_.conContinue) registrarContinue();  // 27
   insertarEnVista();    // 29
   configurarCamara();   // 30
   pf::Physics::resume();   // 31
   built_ = true;
+}
+
+void LevelScene::crearPelea() {
+  if (!cfg_.pelea) return;
+  FightHost host{game,
+                 rig_,
+                 mira_,
+                 accion_,
+                 finNivel_,
+                 botonAtaque_,
+                 botonEnergyBall_,
+                 botonInvisible_,
+                 textoEnemigo_,
+                 fondoEnemigo_,
+                 caraEnemigo_,
+                 [this] { refrescarHUDHeroe(); },
+                 [this] { pjMuere(); },
+                 [this] { finNivel_ = true; }};
+  pelea_ = std::make_unique<Fight>(std::move(host), *cfg_.pelea);
+  pelea_->crear();
+  crearObjetosPelea();
+}
+
+void LevelScene::reiniciar() {
+  if (game.HP > 0 && !finNivel_) pjMuere();
+}
+
+void LevelScene::registrarPasos() {
+  auto frame = [](std::function<void()> f) {
+    return pf::Runtime::onFrame([f = std::move(f)](const pf::FrameEvent&) { f(); });
+  };
+  for (const std::string& n : cfg_.pasos.empty() ? kPasosEtapaUno : cfg_.pasos) {
+    if (n == "sala") {
+      registrarSala();
+    } else if (n == "movimientoFrame") {
+      movimientoListener_ = frame([this] { movimientoFrame(); });
+    } else if (n == "CrystalCollision") {
+      // A crystal shown later (mostrarCrystal) starts its test then.
+      if (Crystal_ && cfg_.crystalFromStart) crystalListener_ = frame([this] { CrystalCollision(); });
+    } else if (n == "CrystalTimeCollision") {
+      if (CrystalTime_) crystalTimeListener_ = frame([this] { CrystalTimeCollision(); });
+    } else {
+      std::function<void()> f = pelea_ ? pelea_->paso(n) : nullptr;
+      if (!f) f = pasoSala(n);
+      if (!f) {
+        pf::print(cfg_.nombreNivel + ": no per-frame step \"" + n + "\"");
+        continue;
+      }
+      pasos_.emplace_back(n, frame(std::move(f)));
+    }
+  }
+}
+
+std::vector<std::string> LevelScene::ordenPasos() const {
+  std::vector<std::string> out;
+  for (const std::string& n : cfg_.pasos.empty() ? kPasosEtapaUno : cfg_.pasos) {
+    const bool present = n == "movimientoFrame" || n == "sala" ||
+                         (n == "CrystalCollision" && Crystal_ && cfg_.crystalFromStart) ||
+                         (n == "CrystalTimeCollision" && CrystalTime_) ||
+                         std::any_of(pasos_.begin(), pasos_.end(), [&](const auto& p) { return p.first == n; });
+    if (present) out.push_back(n);
+  }
+  return out;
+}
+
+void LevelScene::quitarPaso(const std::string& nombre) {
+  for (auto& [n, l] : pasos_)
+    if (n == nombre) l.remove();
 }
 
 void LevelScene::crearTextoNivel() {
@@ -119,7 +198,8 @@ void LevelScene::crearHUDEnemigo() {
   o.text = v.textoEnemigoHP;
   o.x = v.textoEnemigoHPX;
   o.y = v.textoEnemigoHPY;
-  o.font = pf::Font::SystemBold;
+  o.font = cfg_.foeHudFont;
+  o.width = cfg_.foeHudWidth;
   o.fontSize = static_cast<float>(v.letraTamano);
   textoEnemigo_ = pf::Display::newText(o);
   textoEnemigo_->x = o.x;
@@ -174,16 +254,18 @@ std::vector<pf::ObjectPtr> LevelScene::objetosDeVista() {
                            hud_.caraHeroe, hud_.textoHPHeroe, hud_.textoMPHeroe, prompt_.continueScreen,
                            prompt_.continueSiButton, prompt_.continueNoButton, prompt_.continueText,
                            prompt_.continueSiText, prompt_.continueNoText});
+  if (cfg_.tituloEnVista && textoNivel_) list.push_back(textoNivel_);
   if (cfg_.foeHudInView) list.insert(list.end(), {fondoEnemigo_, caraEnemigo_, textoEnemigo_});
+  list.insert(list.end(), roomView_.begin(), roomView_.end());
   return list;
 }
 
 void LevelScene::insertarEnVista() {
   for (auto& obj : objetosDeVista())
     if (obj) view().insert(obj);
-  insertarEnVistaSala();
-  // The title and the clock text are drawn above the view.
-  if (textoNivel_) pf::Display::stage().insert(textoNivel_);
+  // The clock text (and, unless the card puts it in the view, the title) is
+  // drawn above the view.
+  if (textoNivel_ && !cfg_.tituloEnVista) pf::Display::stage().insert(textoNivel_);
   if (reloj_.relojTexto) pf::Display::stage().insert(reloj_.relojTexto);
 }
 
@@ -215,6 +297,16 @@ void LevelScene::ponerEnCapa(const std::string& layer, const pf::ObjectPtr& obj)
   roomSprites_.emplace_back(layer, obj);
 }
 
+void LevelScene::ponerEnVista(const pf::ObjectPtr& obj) {
+  roomView_.push_back(obj);
+  if (built_ && obj) view().insert(obj);
+}
+
+pf::Timer& LevelScene::despues(double ms, std::function<void()> fn) {
+  roomTimers_.push_back(pf::Timers::after(ms, std::move(fn)));
+  return roomTimers_.back();
+}
+
 void LevelScene::siguienteEscena(const std::string& name) {
   // The timer holds this room: its teardown can only ever be this room's.
   timerEliminar_ = pf::Timers::after(0, [this] { eliminarTodo(); });
@@ -225,10 +317,9 @@ void LevelScene::eliminarTodo() {
   if (tornDown_) return;
   tornDown_ = true;
   // 1. timers
-  for (pf::Timer* t : {&countDownTimer_, &timerDesaparece_, &timerAtaque_, &timerEnfriamientoAtaque_,
-                       &timerSkill_, &timerEnfriamientoSkill_, &timerContinue_, &timerRespuesta_})
-    t->cancel();
-  quitarTimersSala();
+  for (pf::Timer* t : {&countDownTimer_, &timerContinue_, &timerRespuesta_}) t->cancel();
+  for (auto& t : roomTimers_) t.cancel();
+  if (pelea_) pelea_->quitarTimers();
   // 2. texts drawn above the view
   if (reloj_.relojTexto) reloj_.relojTexto->removeSelf();
   if (textoNivel_) textoNivel_->removeSelf();
@@ -237,19 +328,19 @@ void LevelScene::eliminarTodo() {
     if (f) f->removeTouch();
   for (Diag d : {Diag::AbajoDer, Diag::AbajoIzq, Diag::ArribaDer, Diag::ArribaIzq})
     if (auto& f = flechas_.diagonal[static_cast<int>(d)]) f->removeTouch();
-  for (pf::Object* o : {static_cast<pf::Object*>(menu_.botonMenu.get()),
+  for (pf::Object* o : {static_cast<pf::Object*>(botonInvisible_.get()), static_cast<pf::Object*>(botonAccion_.get()),
+                        static_cast<pf::Object*>(botonAtaque_.get()), static_cast<pf::Object*>(botonEnergyBall_.get()),
+                        static_cast<pf::Object*>(menu_.botonMenu.get()),
                         static_cast<pf::Object*>(prompt_.continueSiButton.get()),
-                        static_cast<pf::Object*>(prompt_.continueNoButton.get()),
-                        static_cast<pf::Object*>(botonAccion_.get())})
+                        static_cast<pf::Object*>(prompt_.continueNoButton.get())})
     if (o) o->removeTouch();
-  quitarHandlersSala();
   // 4. listeners
   movimientoListener_.remove();
   touchListener_.remove();
   crystalListener_.remove();
   crystalTimeListener_.remove();
+  for (auto& [n, l] : pasos_) l.remove();
   for (auto& l : roomListeners_) l.remove();
-  quitarListenersSala();
   // 5. sprites out of the map's layers
   auto takeOut = [this](const char* layer, const pf::ObjectPtr& obj) {
     if (!obj || !mapa_) return;
@@ -262,17 +353,19 @@ void LevelScene::eliminarTodo() {
     if (it != rig_.PJEnergyBall.end() && it->second && it->second->isVisible)
       takeOut("objetosSuperioresHeroe", it->second);
   }
-  if (Crystal_ && Crystal_->isVisible) takeOut(cfg_.crystalStyle.layer.c_str(), Crystal_);
-  if (CrystalTime_ && CrystalTime_->isVisible) takeOut(cfg_.crystalStyle.layer.c_str(), CrystalTime_);
+  const bool guardados = cfg_.crystalStyle.leftOnLayer;   // put away hidden: taken off now
+  if (Crystal_ && (Crystal_->isVisible || guardados)) takeOut(cfg_.crystalStyle.layer.c_str(), Crystal_);
+  if (CrystalTime_ && (CrystalTime_->isVisible || guardados))
+    takeOut(cfg_.crystalStyle.layer.c_str(), CrystalTime_);
   for (auto& [layer, obj] : roomSprites_)
     if (obj && obj->isVisible) takeOut(layer.c_str(), obj);
-  quitarSpritesSala();
+  quitarSala();
+  if (pelea_) pelea_->quitarSprites();
   // 6. the map
   if (mapa_) mapa_->destroy();
   // 7. the view
   for (auto& obj : objetosDeVista())
     if (obj) obj->removeSelf();
-  quitarDeVistaSala();
   // 8. the scene itself; nothing of this room may be touched after this line.
   pf::SceneManager::removeScene(nombreNivel_);
 }

@@ -4,28 +4,38 @@
 // instance at each entry, since every exit removes the scene); show(Will)
 // builds the room in the standard order; eliminarTodo() tears it down and
 // removes the scene. A room is a RoomConfig (its card: map, tiles, camera,
-// next room ...) and, when it adds objects or checks of its own, a subclass
-// that fills the hooks below. Everything a room makes belongs to its scene
-// instance, so a teardown can only ever touch its own room.
+// next room, its per-frame step order, its fight ...) and, when it adds
+// objects or checks of its own, a subclass that fills the hooks below.
+// Everything a room makes belongs to its scene instance, so a teardown can
+// only ever touch its own room.
+//
+// The per-frame steps run in the card's order (`pasos`): the standard ones
+// by name (movimientoFrame, CrystalCollision, CrystalTimeCollision), the
+// fight's (see levels/fight/fight.h) and the room's own, which pasoSala()
+// names; "sala" stands for everything registrarSala() adds.
 //
 // A room subclass typically: sets its own state in its constructor (the
 // load-time set-up), makes its sprites in crearObjetosSala() with
-// ponerEnCapa(), registers its per-frame checks in registrarSala() with
-// escucharFrame() (they run after movimientoFrame and the crystal tests, in
-// the order added, and are removed by the standard teardown), overrides
-// accion() when its card shows the action button, calls mostrarCrystal()
-// when its puzzle is solved (card: crystalFromStart = false), and calls
-// pjMuere() from its traps (guard them with finNivel()).
+// ponerEnCapa(), adds view objects with ponerEnVista() and timers with
+// despues(), names its per-frame checks in pasoSala() (or adds them in
+// registrarSala() with escucharFrame()), overrides accion() when its card
+// shows the action button, calls mostrarCrystal() when its puzzle is solved
+// (card: crystalFromStart = false), and calls pjMuere() from its traps
+// (guard them with finNivel()).
 #pragma once
 
 #include <array>
+#include <deque>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "levels/fight/fight.h"
+#include "levels/fight/fight_card.h"
 #include "platform/platform.h"
 #include "shell/game.h"
 #include "shell/toolkit/continue_prompt.h"
@@ -44,17 +54,29 @@ struct Tile {
   float x = 0, y = 0;
 };
 
-// How a room's exit crystal looks and is taken. Stage one: one sequence on
+// How a room's crystals look and are taken. Stage one: one sequence on
 // `paredes`, box 16 either side, 42 above, 32 below, taken off its layer.
+// The time crystal shares the layer, the box and the way it is put away.
 struct CrystalStyle {
   std::string layer = "paredes";
   std::string sequence = "girando";   // combat rooms: "violeta", the same frames
+  bool cincoColores = false;          // the five colour sequences of the combat rooms
   float halfWidth = 16;               // the exit crystal's; level7 narrows it to 12
   float boxAbove = 42, boxBelow = 32;
   bool needsShown = false;            // rooms that reveal it later (level9, combat rooms)
   bool needsWeaponHidden = false;     // combat rooms: not taken during a swing
   bool leftOnLayer = false;           // combat rooms: hidden but left on its layer
 };
+
+// One looping crystal sequence of 700 ms.
+pf::Sequence secuenciaCristal(const std::string& name, std::vector<int> frames);
+// The crystal sheet's looping colours, four frames over 700 ms each:
+// "violeta", "turquesa", "marronClaro", "celeste", "rojo".
+std::vector<pf::Sequence> secuenciasCristal();
+
+// Stage one's per-frame order: the hero, the crystals, then the room's checks.
+inline const std::vector<std::string> kPasosEtapaUno = {"movimientoFrame", "CrystalCollision",
+                                                        "CrystalTimeCollision", "sala"};
 
 // A room's card.
 struct RoomConfig {
@@ -77,7 +99,17 @@ struct RoomConfig {
   bool heroStepGeneral = false;         // later stages step the hero with movimientoPJ
   bool combatButtons = false;           // attack shown, skill shown from tier 1, both in the view
   bool foeHudInView = false;            // the foe HUD goes into the view, after the prompt
+  pf::Font foeHudFont = pf::Font::SystemBold;
+  float foeHudWidth = 0;                // the foe HP text's box (left-aligned in it)
   CrystalStyle crystalStyle;
+  std::vector<std::string> pasos;       // per-frame order; empty: kPasosEtapaUno
+  std::string tipoTiempo = "lvl";       // the clock a stage's first room starts
+  bool conTitulo = true;                // the level title
+  bool tituloEnVista = false;           // in the view before the foe HUD, not above it
+  bool conReloj = true;                 // the stage clock counts here
+  bool conCrystal = true;               // an exit crystal
+  bool conContinue = true;              // the continue prompt after a death
+  std::optional<FightCard> pelea;       // the room fights: foes, sword and skill
 };
 
 // Shows or hides the six objects of a continue prompt.
@@ -94,7 +126,7 @@ class LevelScene : public pf::Scene {
   virtual void pjMuere();
   virtual void continueSiNo();
   virtual void eliminarTodo();
-  void siguienteEscena(const std::string& name);
+  virtual void siguienteEscena(const std::string& name);
 
   // What tests and scripts read of a running room.
   const RoomConfig& config() const { return cfg_; }
@@ -105,27 +137,38 @@ class LevelScene : public pf::Scene {
   const pf::TileMapPtr& map() const { return mapa_; }
   const pf::Timer& clockTimer() const { return countDownTimer_; }
   bool tornDown() const { return tornDown_; }
+  const Fight* pelea() const { return pelea_.get(); }
+  Fight* pelea() { return pelea_.get(); }
+  const ActionState& accionState() const { return accion_; }
+  const pf::SpritePtr& crystal() const { return Crystal_; }
+  const pf::SpritePtr& crystalTime() const { return CrystalTime_; }
+  // The names of the per-frame steps, in the order they run.
+  std::vector<std::string> ordenPasos() const;
 
  protected:
   // ---- hooks: where a room adds what it has of its own ----
   virtual void crearObjetosSala() {}        // build 18, after the crystals
+  virtual void crearObjetosPelea() {}       // right after the fight's foes (keys, rocks)
   virtual void cargarSonidosSala() {}       // build 20
-  virtual void registrarSala() {}           // build 26, after the crystal tests
-  virtual void insertarEnVistaSala() {}     // build 29, after the standard objects
-  virtual void quitarTimersSala() {}        // teardown 1
-  virtual void quitarHandlersSala() {}      // teardown 3
-  virtual void quitarListenersSala() {}     // teardown 4
-  virtual void quitarSpritesSala() {}       // teardown 5
-  virtual void quitarDeVistaSala() {}       // teardown 7
+  virtual void registrarSala() {}           // at "sala" in the step order
+  virtual void quitarSala() {}              // teardown, before the map goes: the room's own objects
+  // A per-frame check the card's step order names (nullptr: no such step).
+  virtual std::function<void()> pasoSala(const std::string&) { return nullptr; }
   virtual bool accion(const pf::TouchEvent&) { return false; }   // the action button
+  virtual void reiniciar();                 // the Restart button, any phase
   virtual void movimientoFrame();           // the hero's step, then the view update
   virtual void configurarCamara();
 
   // Helpers for rooms: a per-frame check (removed at teardown step 4, after the
-  // standard listeners, in the order added) and a sprite put on a map layer
-  // (taken out at step 5 while shown).
+  // standard listeners, in the order added), a sprite put on a map layer
+  // (taken out at step 5 while shown), an object put into the view after the
+  // standard ones (removed at step 7) and a timer of the room (cancelled at
+  // step 1). A named step can take itself off with quitarPaso().
   pf::Listener& escucharFrame(std::function<void()> fn);
   void ponerEnCapa(const std::string& layer, const pf::ObjectPtr& obj);
+  void ponerEnVista(const pf::ObjectPtr& obj);
+  pf::Timer& despues(double ms, std::function<void()> fn);
+  void quitarPaso(const std::string& nombre);
   // Shows the exit crystal and starts its test (puzzle rooms, on solving).
   void mostrarCrystal();
 
@@ -141,7 +184,10 @@ class LevelScene : public pf::Scene {
   void crearHUD();
   void crearHUDEnemigo();
   void crearHeroe();
-  pf::SpritePtr crearCristal(Tile t, const std::vector<int>& frames, const char* title);
+  pf::SpritePtr crearCristal(Tile t, std::vector<pf::Sequence> seqs, const std::string& sequence,
+                             const char* title);
+  void registrarPasos();
+  void crearPelea();
   void cargarSonidos();
   void registrarFlechas();
   void flechaPrincipal(Dir d, const pf::TouchEvent& e);
@@ -152,6 +198,8 @@ class LevelScene : public pf::Scene {
   void CrystalCollision();
   void CrystalTimeCollision();
   bool enCristal(const pf::SpritePtr& cristal, float halfWidth) const;
+  // The time crystal's pick-up (text, sound, hidden, 60 s): shared by rooms with two.
+  void tomarCristalTiempo(const pf::SpritePtr& cristal);
   void textoBonus(int segundos, bool esTiempo);
   void registrarContinue();
   bool respuestaContinue(bool si, const pf::TouchEvent& e);
@@ -175,9 +223,6 @@ class LevelScene : public pf::Scene {
   ClockHUD reloj_;
   pf::Timer countDownTimer_;
   ActionState accion_;
-  pf::Timer timerAtaque_, timerEnfriamientoAtaque_, timerSkill_, timerEnfriamientoSkill_,
-      timerDesaparece_;
-  std::map<int, bool> bolaDerecha_, bolaIzquierda_, bolaArriba_, bolaAbajo_;
   ArrowPad flechas_;
   float transparencia_ = 0.6f;
   Facing mira_;
@@ -195,7 +240,11 @@ class LevelScene : public pf::Scene {
 
   pf::Listener movimientoListener_, touchListener_, crystalListener_, crystalTimeListener_;
   std::vector<pf::Listener> roomListeners_;
+  std::vector<std::pair<std::string, pf::Listener>> pasos_;
   std::vector<std::pair<std::string, pf::ObjectPtr>> roomSprites_;
+  std::vector<pf::ObjectPtr> roomView_;
+  std::deque<pf::Timer> roomTimers_;   // a deque: despues() hands out references
+  std::unique_ptr<Fight> pelea_;
   pf::Timer timerContinue_, timerRespuesta_, timerEliminar_;
   bool continueSiControl_ = false, continueNoControl_ = false;
   bool built_ = false, tornDown_ = false;

@@ -8,6 +8,7 @@
 #include "levels/rooms/level7.h"
 #include "levels/rooms/level9.h"
 #include "levels/rooms/rooms.h"
+#include "levels/rooms/stage3.h"
 #include "levels/rooms/stage1_rooms.h"
 
 namespace ostrevia {
@@ -44,6 +45,7 @@ void registerLevelScenes(Game& game) {
   for (const auto& [name, make] : kRooms) {
     pf::SceneManager::registerScene(name, [&game, make = make] { return make(game); });
   }
+  registerStage3Rooms(game);
   pf::SceneManager::registerScene("continue", [&game] { return std::make_unique<ContinueScene>(game); });
   pf::SceneManager::registerScene("gameOver", [&game] { return std::make_unique<GameOverScene>(game); });
 }

@@ -125,7 +125,8 @@ void SwitchFireRoom::apareceCrystal() {
   if (card_.segundoCrystal) {
     // From now on the new sprite is the crystal; the first one stays shown
     // until the map goes.
-    Crystal_ = crearCristal(*card_.segundoCrystal, {50, 49, 50, 51}, "Crystal");
+    Crystal_ = crearCristal(*card_.segundoCrystal, {secuenciaCristal(cfg_.crystalStyle.sequence, {50, 49, 50, 51})},
+                            cfg_.crystalStyle.sequence, "Crystal");
   }
   play(kSaint6);
   mostrarCrystal();

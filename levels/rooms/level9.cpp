@@ -60,12 +60,10 @@ void Level9Scene::cargarSonidosSala() {
 
 void Level9Scene::registrarSala() {
   // After CrystalCollision, so that a pick-up beats a catch in one frame.
-  timerCrystal_ = pf::Timers::after(kRevealMs, [this] { mostrarCrystalLvl9(); });
+  timerCrystal_ = despues(kRevealMs, [this] { mostrarCrystalLvl9(); });
   escucharFrame([this] { moverLaMuerte(); });
   escucharFrame([this] { colisionLaMuerte(); });
 }
-
-void Level9Scene::quitarTimersSala() { timerCrystal_.cancel(); }
 
 void Level9Scene::crearLaMuerte(Tile t) {
   auto sheet = pf::Display::newImageSheet("charas/LaMuerte.png", {32, 32, 12});

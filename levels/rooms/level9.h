@@ -24,7 +24,6 @@ class Level9Scene : public LevelScene {
   void crearObjetosSala() override;
   void cargarSonidosSala() override;
   void registrarSala() override;
-  void quitarTimersSala() override;
 
  private:
   void crearLaMuerte(Tile t);

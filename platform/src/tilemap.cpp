@@ -247,11 +247,13 @@ bool TileMap::isWall(int tx, int ty) const {
 
 void TileMap::setCameraBounds(float xMin, float xMax, float yMin, float yMax) {
   Impl& im = *impl_;
+  // Each axis's pair is taken as it comes: the smaller value is the minimum,
+  // so a pair given crossed (a room narrower than its margins) still bounds.
   im.bounded = true;
-  im.xMin = xMin;
-  im.xMax = xMax;
-  im.yMin = yMin;
-  im.yMax = yMax;
+  im.xMin = std::min(xMin, xMax);
+  im.xMax = std::max(xMin, xMax);
+  im.yMin = std::min(yMin, yMax);
+  im.yMax = std::max(yMin, yMax);
 }
 
 void TileMap::setCameraFocus(const ObjectPtr& focus) {

@@ -234,6 +234,26 @@ TEST_F(MapTest, CameraHonoursLevel0Bounds) {
   EXPECT_FLOAT_EQ(bottom(), H - 6);   // 6.4 below, to whole units
 }
 
+// A room narrower than its horizontal margins gives the pair crossed
+// (level23: xMin = 280 + 480, xMax = width - 280 - 480): the camera then
+// ranges from the smaller to the larger value instead of pinning the view.
+TEST_F(MapTest, CrossedCameraBoundsAreTakenPairwise) {
+  tilemap_test::writeText(root_ / "maps/narrow.json", plainMap(17, 40));
+  auto map = pf::TileMap::load("maps/narrow.json");
+  ASSERT_TRUE(map);
+  map->setCameraBounds(280 + 480, map->width() - 280 - 480, 210 - 9.6f, map->height() - 210 + 102.4f);
+  map->setTrackingLevel(1);
+  auto hero = pf::Display::newRect(0, 0, 24, 24, map->layer("objetos"));
+  const auto left = [&] { return hero->parentToContent(0, 0).first; };
+  for (const auto& [x, mapLeft] : {std::pair{300.f, -20.f}, {-500.f, 280.f + 216.f}, {900.f, 280.f - 760.f}}) {
+    hero->x = x;
+    hero->y = 600;
+    map->setCameraFocus(hero);
+    EXPECT_FLOAT_EQ(left(), mapLeft) << "hero at x " << x;
+  }
+  map->destroy();
+}
+
 TEST_F(MapTest, TrackingTrailsThenSettles) {
   tilemap_test::writeText(root_ / "maps/wide.json", plainMap(40, 20));
   auto map = pf::TileMap::load("maps/wide.json");

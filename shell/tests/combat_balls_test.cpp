@@ -129,11 +129,11 @@ TEST_F(Balls, ShadowManTierThreeCastFliesFourWays) {
     EXPECT_FLOAT_EQ(b->y - 320, expected[k - 1].second) << k;
   }
   // Cast pose ends after 0.75 of the cool-down (749.84 ms at AttackSpeed 150),
-  // once per ball; the balls hide 4000 ms after the throw.
+  // once for the whole cast of four balls; the balls hide 4000 ms after the throw.
   pf::Engine::stepFrames(22);   // 733 ms
   EXPECT_EQ(posesEnded, 0);
   pf::Engine::stepFrames(1);    // 767 ms
-  EXPECT_EQ(posesEnded, 4);
+  EXPECT_EQ(posesEnded, 1);
   pf::Engine::stepFrames(120 - 23 - 1);
   EXPECT_TRUE(rig.PJEnergyBall[1]->isVisible);
   pf::Engine::stepFrames(2);

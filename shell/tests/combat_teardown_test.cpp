@@ -144,8 +144,9 @@ TEST_F(CombatTest, TheSameFightLeftRunningFiresEverything) {
   pf::SceneManager::gotoScene("fight");
   pf::Engine::stepFrames(200);
   ASSERT_NE(fight, nullptr);
-  EXPECT_EQ(counters.castPoses, 5);
-  EXPECT_EQ(counters.coolDowns, 5);
+  // One cast of five balls: one end of the pose, one cool-down.
+  EXPECT_EQ(counters.castPoses, 1);
+  EXPECT_EQ(counters.coolDowns, 1);
   EXPECT_FALSE(fight->rig().PJEnergyBall[1]->isVisible);
   EXPECT_LT(fight->foes().foe(1)->x, 400);   // the foe chased the hero
 }

@@ -49,7 +49,10 @@ void throwToward(Dir d, const pf::Sound& sound, HeroRig& rig, const pf::SpritePt
   setFlight(skill, i, d);
 }
 
-pf::Timer castTimer(const HeroRig& rig, std::function<void()> fn) {
+// The cast pose's end. A pending one is cancelled first: however many balls
+// a cast throws, its pose ends once and arms one cool-down.
+pf::Timer castTimer(const HeroRig& rig, SkillState& skill, std::function<void()> fn) {
+  skill.timerSkill.cancel();
   return pf::Timers::after(rig.cooldownSkill * 0.75, [fn = std::move(fn)] {
     if (fn) fn();
   });
@@ -108,7 +111,7 @@ void EnergyBallSimpleGraficoBola(const Game&, const Facing& mira, const pf::Soun
   combat::forEachSet(mira, kThrowOrder, [&](Dir d) {
     const float spinDegrees = d == Dir::Izquierda ? -2040.f : 2040.f;
     throwToward(d, PJSkillSound, rig, b, i, "energy_ball", botonEnergyBall, skill, spinDegrees);
-    skill.timerSkill = castTimer(rig, alTerminarCast);
+    skill.timerSkill = castTimer(rig, skill, alTerminarCast);
   });
 }
 
@@ -125,7 +128,7 @@ void EnergyBallSimpleDosGraficoBola(const Game& game, const Facing& mira, const 
   b->setSequence(look.sequence);
   b->rotation += look.turn;
   if (look.spin != 0) spin(b, look.spin);
-  skill.timerSkill = castTimer(rig, std::move(alTerminarCast));
+  skill.timerSkill = castTimer(rig, skill, std::move(alTerminarCast));
 }
 
 void EnergyBallSimpleMovimiento(const Game& game, int i, HeroRig& rig, const SkillState& skill) {
@@ -152,6 +155,8 @@ int lanzarBolas(Game& game, const Facing& mira, const pf::Sound& PJSkillSound, H
       EnergyBallSimpleDosGraficoBola(game, mira, PJSkillSound, rig, k, botonEnergyBall, skill, graficoSkill);
     skill.timerDesaparece = pf::Timers::after(game.valores.EnergyBallTiempoDesaparece,
                                               [&rig, k] { EnergyBallSimpleDesaparece(k, rig); });
+    std::erase_if(skill.timersDesaparece, [](const pf::Timer& t) { return !t.active(); });
+    skill.timersDesaparece.push_back(skill.timerDesaparece);
     rig.indiceBola += 1;
     EnergyBallSimpleCrear(game, rig);
   }

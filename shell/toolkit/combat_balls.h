@@ -10,6 +10,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/platform.h"
 #include "shell/game.h"
@@ -25,6 +26,7 @@ struct SkillState {
   pf::Timer timerSkill;               // end of the cast pose
   pf::Timer timerEnfriamientoSkill;   // end of the cool-down
   pf::Timer timerDesaparece;          // the latest ball's end of flight
+  std::vector<pf::Timer> timersDesaparece;   // every thrown ball's, so a teardown ends them all
 };
 
 // Skill tier of a Skill stat: 0 (none), 1, 2, or 3 for 3 and more.
@@ -63,7 +65,8 @@ void EnergyBallSimpleGraficoPJ(bool finNivel, const Facing& mira, HeroRig& rig, 
 // Throws ball i at tier 1 (GraficoBola) or tier 2 and more (DosGraficoBola):
 // skill pose, sound, ball shown on the hero with its look and spin, skill
 // button tinted, flight flags set, and timerSkill calls `alTerminarCast`
-// after cooldownSkill x 0.75 ms.
+// after cooldownSkill x 0.75 ms. A timerSkill still pending is replaced, so
+// the balls of one cast end it once.
 void EnergyBallSimpleGraficoBola(const Game& game, const Facing& mira, const pf::Sound& PJSkillSound,
                                  HeroRig& rig, int i, const pf::ObjectPtr& botonEnergyBall,
                                  SkillState& skill, std::function<void()> alTerminarCast);

@@ -55,6 +55,8 @@ class TileMap {
   // setting the focus jumps the view to it once; each updateView() moves the
   // layers by the tracking level's share of the remaining distance, to whole
   // units (1 jumps, 0.1 trails).
+  // The camera's range on each axis; a pair given crossed is taken the
+  // other way round (the smaller value is always the minimum).
   void setCameraBounds(float xMin, float xMax, float yMin, float yMax);
   void setCameraFocus(const ObjectPtr& focus);
   void setTrackingLevel(float t);

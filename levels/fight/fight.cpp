@@ -1,0 +1,215 @@
+// The fight's build, its foes' side (chase, contact hits, death, HUD) and the
+// waves. The hero's sword and skill are in fight_hero.cpp.
+#include "levels/fight/fight.h"
+
+#include <cmath>
+
+#include "shell/toolkit/combat_common.h"
+#include "shell/toolkit/combat_foe_hud.h"
+#include "shell/toolkit/combat_foe_move.h"
+
+namespace ostrevia {
+
+namespace {
+
+void takeOff(const pf::ObjectPtr& obj) {
+  if (obj && obj->parent()) obj->parent()->remove(obj);
+}
+
+const char* kContacto = "audio/SE/Damage1.mp3";
+const char* kRugido = "audio/SE/Monster7.mp3";
+
+}  // namespace
+
+Fight::Fight(FightHost host, FightCard card)
+    : h_(std::move(host)), card_(std::move(card)), kind_(foeKind(card_.tipoEnemigo)) {}
+
+void Fight::play(const std::string& file) {
+  auto it = sonidos_.find(file);
+  pf::Audio::play(it != sonidos_.end() ? it->second : pf::Audio::loadSound(file));
+}
+
+void Fight::crear() {
+  Game& g = h_.game;
+  heroName_ = g.PJ;
+  powerBase_ = power_ = g.Power;   // the fight's own copy of the hero's Power
+  skill_ = SkillState{};
+  skill_.bolaDerecha[1] = skill_.bolaIzquierda[1] = skill_.bolaArriba[1] = skill_.bolaAbajo[1] = false;
+  sheet_ = pf::Display::newImageSheet("charas/" + kind_.nombre + ".png", {32, 32, 96});
+  if (h_.rig.heroe) animacionesEnemigosGolpes(golpes_, h_.rig.mapa, *h_.rig.heroe, g.valores);
+  // Loaded once for the room: a wave's roar among them.
+  for (const std::string& f :
+       {"audio/SE/" + heroName_ + ".mp3", "audio/SE/" + heroName_ + "_Sword.mp3",
+        "audio/SE/" + heroName_ + "_Skill1.mp3", std::string(kContacto), kind_.sonidoMuerte,
+        std::string("audio/SE/Sleep.mp3"), std::string("audio/SE/Slash2.mp3"), std::string(kRugido)})
+    sonidos_[f] = pf::Audio::loadSound(f);
+  foes_ = FoeRecord{};
+  numGeneraciones_ = 0;
+  if (card_.oleadas) {
+    generarOleada();
+  } else if (card_.cantidad > 0) {
+    crearEnemigos(1, card_.cantidad, card_.stats);
+  }
+}
+
+TileXY Fight::tileDe(int i) const {
+  const Colocacion& c = card_.colocacion;
+  if (c.tiles.empty()) return c.inicial;
+  if (c.porIndice) {
+    return static_cast<std::size_t>(i) <= c.tiles.size() ? c.tiles[static_cast<std::size_t>(i) - 1] : c.inicial;
+  }
+  return c.tiles[static_cast<std::size_t>(i) % c.tiles.size()];
+}
+
+void Fight::crearEnemigos(int first, int last, const FoeStats& stats) {
+  if (first < 1 || last < first) return;
+  const Valores& v = h_.game.valores;
+  auto skin = [this] { return kind_.conPieles ? skinOffset(pf::Random::range(0, 7)) : 0; };
+  std::vector<pf::Sequence> seqs = secuenciasEnemigo(kind_, skin());
+  foes_.reserveUpTo(last);
+  if (locks_.size() <= static_cast<std::size_t>(last)) locks_.resize(static_cast<std::size_t>(last) + 1);
+  const auto [ix, iy] = pf::TileMap::tilesToPixels(card_.colocacion.inicial.x, card_.colocacion.inicial.y);
+  for (int i = first; i <= last; ++i) {
+    if (card_.pielPorEnemigo && i > first) seqs = secuenciasEnemigo(kind_, skin());
+    foes_.setStats(i, stats);
+    auto foe = pf::Display::newSprite(sheet_, seqs);
+    // Placed on its spawn tile before it gets its body, so the body starts
+    // there instead of being driven across the room.
+    const TileXY t = tileDe(i);
+    const auto [px, py] = pf::TileMap::tilesToPixels(t.x, t.y);
+    foe->x = px;
+    foe->y = py;
+    foe->title = "Enemy[" + std::to_string(i) + "]";
+    combat::insertOnLayer(h_.rig.mapa, "paredes", foe);
+    pf::BodyOptions body;
+    body.fixedRotation = true;
+    pf::Physics::addBody(foe, body);
+    foe->setSequence("walking_down");
+    foe->play();
+    foe->isVisible = true;
+    foes_.Enemy[i] = foe;
+    // The weapon pose stays where the foe was first made: zombies never show it.
+    auto arma = pf::Display::newSprite(sheet_, seqs);
+    arma->x = ix;
+    arma->y = iy;
+    arma->title = "EnemyArma[" + std::to_string(i) + "]";
+    arma->setSequence("attack_right2");
+    combat::insertOnLayer(h_.rig.mapa, "objetos", arma);
+    arma->isVisible = false;
+    foes_.EnemyArma[i] = arma;
+  }
+  if (fx_.pjSkillAnimation) efectosSkill_.push_back(fx_.pjSkillAnimation);
+  animacionesPJ(first, last, fx_, h_.rig.mapa, heroName_, v);
+}
+
+void Fight::generarOleada() {
+  if (!card_.oleadas) return;
+  const Oleadas& o = *card_.oleadas;
+  if (o.tope) ++numGeneraciones_;   // every call counts, one that builds nothing too
+  if (h_.finNivel || (o.tope && numGeneraciones_ > *o.tope)) return;   // the chain ends
+  const int first = foes_.numEnemigos + 1;
+  const int last = foes_.numEnemigos + o.porOleada;
+  play(kRugido);
+  crearEnemigos(first, last, card_.stats);
+  timerOleada_ = pf::Timers::after(o.periodo, [this] { generarOleada(); });
+}
+
+void Fight::EnemyMovimiento() {
+  const Valores& v = h_.game.valores;
+  for (int i = 1; i <= foes_.numEnemigos; ++i)
+    EnemyMovimientoGeneral(h_.rig.heroe, foes_, h_.rig.mapa, i, h_.finNivel, v);
+}
+
+void Fight::EnemyDamage() {
+  Game& g = h_.game;
+  const auto& heroe = h_.rig.heroe;
+  for (int i = 1; i <= foes_.numEnemigos; ++i) {
+    if (h_.finNivel) return;   // after a fatal strike no later foe strikes
+    if (foes_.hitLock(i) || !foes_.alive(i)) continue;
+    const auto& foe = foes_.Enemy[i];
+    const double c = foes_.contact(i);
+    if (std::fabs(heroe->x - foe->x) > c || std::fabs(heroe->y - foe->y) > c) continue;
+    foes_.EnemyHitLock[i] = true;
+    locks_[i] = pf::Timers::after(foes_.EnemyCooldownTime[i], [this, i] { EnemyCooldown(i); });
+    play(kContacto);
+    playEffectAt(golpes_.e1SwordAnimation, heroe->x, heroe->y + card_.golpeDy);
+    tenirHeroe({1, 0, 0}, 100);
+    g.HP -= static_cast<int>(foes_.EnemyAtack[i]);
+    if (h_.refrescarHUDHeroe) h_.refrescarHUDHeroe();
+    if (g.HP <= 0) {
+      heroe->setSequence("muerto");
+      if (h_.marcarFin) h_.marcarFin();
+      play("audio/SE/" + heroName_ + "_Cry.mp3");
+      if (h_.pjMuere) h_.pjMuere();
+    }
+  }
+}
+
+void Fight::EnemyCooldown(int i) {
+  if (foes_.alive(i)) foes_.EnemyHitLock[i] = false;
+}
+
+void Fight::tenirHeroe(pf::Color c, double ms) {
+  if (!h_.rig.heroe) return;
+  h_.rig.heroe->setFillColor(c);
+  timerColorHeroe_.cancel();
+  timerColorHeroe_ = pf::Timers::after(ms, [this] {
+    if (h_.rig.heroe) h_.rig.heroe->setFillColor(1, 1, 1);   // restaurarColorHeroe
+  });
+}
+
+void Fight::comprobarMuerteEnemigos() {
+  for (int i = 1; i <= foes_.numEnemigos; ++i) {
+    if (!foes_.foe(i) || foes_.dead(i) || foes_.hp(i) > 0) continue;
+    play(kind_.sonidoMuerte);
+    foes_.EnemyDie[i] = true;
+    const auto& foe = foes_.Enemy[i];
+    pf::Physics::removeBody(foe);   // outside the physics step: this is a frame step
+    foe->isVisible = false;
+    if (card_.muertoDejaElMapa) {
+      takeOff(foe);
+      takeOff(foes_.weapon(i));
+    }
+    if (alMorir) alMorir(i);
+  }
+}
+
+void Fight::refrescarHUDEnemigo(double maximum, double current) {
+  HUDParaUnTipoDeEnemigo(maximum, current, h_.textoEnemigo, h_.fondoEnemigo, h_.caraEnemigo);
+}
+
+void Fight::quitarTimers() {
+  for (pf::Timer* t : {&skill_.timerSkill, &skill_.timerEnfriamientoSkill, &skill_.timerDesaparece,
+                       &timerAtaque_, &timerEnfriamientoAtaque_, &timerOleada_, &timerColorHeroe_})
+    t->cancel();
+  for (auto& t : skill_.timersDesaparece) t.cancel();
+  for (auto& t : locks_) t.cancel();
+}
+
+void Fight::quitarSprites() {
+  for (const auto& fx : efectosSkill_) takeOff(fx);
+  takeOff(fx_.pjSkillAnimation);
+  takeOff(golpes_.e1SwordAnimation);
+  for (int i = 1; i <= foes_.numEnemigos; ++i) {
+    if (foes_.dead(i) && card_.muertoDejaElMapa) continue;   // it left the map when it died
+    takeOff(foes_.foe(i));
+    takeOff(foes_.weapon(i));
+    takeOff(fx_.sword(i));
+  }
+}
+
+std::function<void()> Fight::paso(const std::string& nombre) {
+  static const std::map<std::string, void (Fight::*)()> kPasos{
+      {"comprobarMuerteEnemigos", &Fight::comprobarMuerteEnemigos},
+      {"EnemyMovimiento", &Fight::EnemyMovimiento},
+      {"EnemyDamage", &Fight::EnemyDamage},
+      {"ataquePJ", &Fight::ataquePJ},
+      {"moverEnergyBall", &Fight::moverEnergyBall},
+      {"lanzarSkill", &Fight::lanzarSkill},
+  };
+  auto it = kPasos.find(nombre);
+  if (it == kPasos.end()) return nullptr;
+  return [this, f = it->second] { (this->*f)(); };
+}
+
+}  // namespace ostrevia

@@ -1,0 +1,136 @@
+// One fight, owned by the scene that fights: its foes (the foe record and the
+// builder), the hero's sword and skill, the foes' chase, contact hits and
+// death, the foe HUD, and the waves. The scene lends the fight what it shares
+// with it (FightHost) and runs the fight's steps in its own per-frame order.
+//
+// Everything the fight starts (timers, tweens, sprites) belongs to the scene
+// that owns it and dies with it; quitar() cancels the timers at the teardown
+// and takes the fight's sprites off the map. The fight keeps its own copy of
+// the hero's Power: a cast's bonus raises the copy, never the stored stat.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "levels/fight/fight_card.h"
+#include "levels/fight/foe_kinds.h"
+#include "platform/platform.h"
+#include "shell/game.h"
+#include "shell/toolkit/combat_balls.h"
+#include "shell/toolkit/combat_effects.h"
+#include "shell/toolkit/foe_record.h"
+#include "shell/toolkit/hero.h"
+
+namespace ostrevia {
+
+// What the owning scene shares with its fight; every reference outlives it.
+struct FightHost {
+  Game& game;
+  HeroRig& rig;
+  Facing& mira;
+  ActionState& accion;
+  const bool& finNivel;
+  pf::ImagePtr botonAtaque, botonEnergyBall, botonInvisible;
+  pf::TextPtr textoEnemigo;
+  pf::ImagePtr fondoEnemigo, caraEnemigo;
+  std::function<void()> refrescarHUDHeroe;
+  std::function<void()> pjMuere;   // the scene's death (sets finNivel)
+  std::function<void()> marcarFin; // sets finNivel before the cry of a fatal hit
+};
+
+// A hit the swing or a ball can land on something that is not a foe (the
+// breakable rock): given the swing's start or a ball, it says whether it was
+// hit and applies the hit itself.
+struct ObjetivoExtra {
+  std::function<void()> alGolpear;                            // once per swing, after the foes
+  std::function<bool(const pf::SpritePtr& bola)> alAlcanzar;  // per shown ball and frame
+};
+
+class Fight {
+ public:
+  Fight(FightHost host, FightCard card);
+
+  // The room's set-up: the strike effect, the foes (a fixed set, or the first
+  // wave) and the fight's sounds. The hero and the map must exist.
+  void crear();
+  // Attaches the three button handlers (attack, invisible pad, skill).
+  void registrarBotones();
+
+  // The per-frame steps, by their names (nullptr for another name):
+  // comprobarMuerteEnemigos, EnemyMovimiento, EnemyDamage, ataquePJ,
+  // moverEnergyBall, lanzarSkill.
+  std::function<void()> paso(const std::string& nombre);
+
+  void comprobarMuerteEnemigos();
+  void EnemyMovimiento();
+  void EnemyDamage();
+  void ataquePJ();
+  void moverEnergyBall();
+  void lanzarSkill();
+
+  // Builds foes first..last with the given stats (the room's builder).
+  void crearEnemigos(int first, int last, const FoeStats& stats);
+  // One call of the wave spawner.
+  void generarOleada();
+
+  // The hero's death hides the weapon and every ball.
+  void ocultarArmas();
+  // The hero's tint for `ms` (contact hits red 100 ms; level28's crystals yellow 200 ms).
+  void tenirHeroe(pf::Color c, double ms);
+  void refrescarHUDEnemigo(double maximum, double current);
+  // The teardown's part of the fight: timers, then the fight's sprites off the map.
+  void quitarTimers();
+  void quitarSprites();
+
+  // Something else the sword and balls can hit.
+  void agregarObjetivo(ObjetivoExtra o) { extras_.push_back(std::move(o)); }
+  // Called once for a foe at its death check.
+  std::function<void(int)> alMorir;
+
+  // What tests and rooms read.
+  const FoeRecord& foes() const { return foes_; }
+  FoeRecord& foes() { return foes_; }
+  int numEnemigos() const { return foes_.numEnemigos; }
+  int numGeneraciones() const { return numGeneraciones_; }
+  double power() const { return power_; }
+  double powerBase() const { return powerBase_; }
+  const HeroHitEffects& efectos() const { return fx_; }
+  const FoeHitEffects& golpes() const { return golpes_; }
+  const SkillState& skill() const { return skill_; }
+  const FightCard& card() const { return card_; }
+  const pf::Timer& timerOleada() const { return timerOleada_; }
+  void play(const std::string& file);
+
+ private:
+  void EnemyCooldown(int i);
+  void botonAtaqueCoolDown();
+  void finEnfriamientoAtaque();
+  void graficoSkill();
+  void botonEnergyBallCoolDown();
+  void golpeEspada(const pf::SpritePtr& arma);
+  bool enCajaEspada(Dir d, float wx, float wy, float fx, float fy) const;
+  bool touchAtaque(const pf::TouchEvent& e);
+  bool touchEnergyBall(const pf::TouchEvent& e);
+  TileXY tileDe(int i) const;
+
+  FightHost h_;
+  FightCard card_;
+  const FoeKind& kind_;
+  FoeRecord foes_;
+  HeroHitEffects fx_;
+  std::vector<pf::SpritePtr> efectosSkill_;   // the skill effects of earlier batches
+  FoeHitEffects golpes_;
+  SkillState skill_;
+  pf::ImageSheetPtr sheet_;
+  std::vector<pf::Timer> locks_;   // each foe's contact lock, by index
+  pf::Timer timerAtaque_, timerEnfriamientoAtaque_, timerColorHeroe_, timerOleada_;
+  int numGeneraciones_ = 0;
+  double powerBase_ = 0, power_ = 0;
+  std::vector<ObjetivoExtra> extras_;
+  std::map<std::string, pf::Sound> sonidos_;
+  std::string heroName_;
+};
+
+}  // namespace ostrevia

@@ -1,0 +1,48 @@
+// What a room says about its fight: the foe kind, where its foes stand, how
+// they come (a fixed set built at once, or waves), and the few rules that
+// differ between fighting scenes. Pure data; the Fight reads it.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "shell/toolkit/foe_record.h"
+
+namespace ostrevia {
+
+struct TileXY {
+  float x = 0, y = 0;
+};
+
+// Where foe i goes once it is made at `inicial`: with `porIndice` the tile of
+// index i is tiles[i - 1] (indices beyond the list stay at `inicial`);
+// otherwise the tiles are a cycle, index i taking tiles[i % n].
+struct Colocacion {
+  TileXY inicial;
+  std::vector<TileXY> tiles;
+  bool porIndice = false;
+};
+
+// The wave spawner: `porOleada` foes each call, the next call `periodo` ms
+// later, at most `tope` calls when set (the last one of those still builds).
+struct Oleadas {
+  int porOleada = 1;
+  double periodo = 1000;
+  std::optional<int> tope;
+};
+
+struct FightCard {
+  std::string tipoEnemigo = "Zombies";
+  FoeStats stats;
+  Colocacion colocacion;
+  std::optional<Oleadas> oleadas;   // unset: `cantidad` foes built at once
+  int cantidad = 0;
+  bool pielPorEnemigo = false;      // a skin drawn per foe, not per builder call
+  // A dead foe leaves the map at once (wave rooms) or stays hidden on it
+  // until the teardown, which then takes every foe off, dead or alive.
+  bool muertoDejaElMapa = true;
+  float golpeDy = -16;              // the strike effect's place above the hero's centre
+};
+
+}  // namespace ostrevia
