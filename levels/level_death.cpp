@@ -16,6 +16,7 @@ void mostrarPrompt(const ContinuePrompt& p, bool visible) {
 void LevelScene::pjMuere() {
   game.HP = 0;
   refrescarHUDHeroe();
+  if (pelea_) pelea_->ocultarArmas();   // the weapon and every ball go with him
   rig_.heroe->setSequence("muerto");
   finNivel_ = true;
   play("audio/SE/" + heroName_ + "_Cry.mp3");

@@ -47,7 +47,8 @@ std::ostream& operator<<(std::ostream& os, const SoakCase& c) {
 const std::set<std::string> kKnownScenes = {
     "splash",  "loading", "language", "menu",    "options", "creditos", "worldMap", "myHeroes",
     "upgrade", "continue", "gameOver", "level0", "level1",  "level2",   "level3",   "level4",
-    "level5",  "level6",  "level7",   "level8",  "level9"};
+    "level5",  "level6",  "level7",   "level8",  "level9",   "level21",  "level23",  "level27",
+    "level28", "level29"};
 
 const std::array<std::string, 8> kPad = {"flechaArriba",    "flechaAbajo",    "flechaIzquierda",
                                          "flechaDerecha",   "flechaArribaIzq", "flechaAbajoIzq",
@@ -484,7 +485,16 @@ INSTANTIATE_TEST_SUITE_P(
         SoakCase{"Level7", "level7", 26, {{"W.txt", "9"}, {"G.txt", "5"}}, 5000},
         SoakCase{"Level8Easy", "level8", 27, {{"W.txt", "9"}, {"Mode.txt", "easy"}}, 5000},
         SoakCase{"Level9", "level9", 28, {{"W.txt", "9"}}, 5000},
-        SoakCase{"Level9Easy", "level9", 29, {{"W.txt", "9"}, {"Mode.txt", "easy"}}, 5000}),
+        SoakCase{"Level9Easy", "level9", 29, {{"W.txt", "9"}, {"Mode.txt", "easy"}}, 5000},
+        // Stage three's fights, with heroes whose skill throws one to five balls.
+        SoakCase{"Level21", "level21", 30, {{"W.txt", "29"}, {"Cron_Sk.txt", "3"}, {"Cron_MP.txt", "10"}}, 5000},
+        SoakCase{"Level23Easy", "level23", 31, {{"W.txt", "29"}, {"Mode.txt", "easy"}}, 5000},
+        SoakCase{"Level27", "level27", 32,
+                 {{"W.txt", "29"}, {"PJ.txt", "ForgottenKnight"}, {"ForgottenKnight_unlock.txt", "1"},
+                  {"ForgottenKnight_Sk.txt", "4"}, {"ForgottenKnight_MP.txt", "10"}}, 5000},
+        SoakCase{"Level28", "level28", 33, {{"W.txt", "29"}, {"PJ.txt", "Sol"}, {"Sol_Sk.txt", "4"}}, 5000},
+        SoakCase{"Level29Easy", "level29", 34,
+                 {{"W.txt", "29"}, {"Mode.txt", "easy"}, {"Cron_AT.txt", "10"}, {"Cron_Sk.txt", "4"}}, 5000}),
     [](const ::testing::TestParamInfo<SoakCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
