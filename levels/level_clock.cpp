@@ -32,6 +32,7 @@ void LevelScene::tickReloj() {
 
 void LevelScene::bonusReloj(int segundos, bool detener) {
   game.secondsLeft += segundos;
+  if (!cfg_.conReloj) return;   // a scene without a clock only keeps the count
   // The old timer is cancelled; the new one's first tick comes a second
   // from now, and its last one is the tick that reaches 0.
   countDownTimer_.cancel();

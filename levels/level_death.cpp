@@ -24,7 +24,7 @@ void LevelScene::pjMuere() {
 }
 
 void LevelScene::continueSiNo() {
-  mostrarPrompt(prompt_, true);
+  if (cfg_.conContinue) mostrarPrompt(prompt_, true);
 }
 
 void LevelScene::registrarContinue() {
