@@ -40,7 +40,8 @@ inline std::vector<TilePos> withRoomTiles(const RoomConfig& c, std::vector<TileP
 
 // The shortest walk through the stops in turn, in seconds, the `open` tiles
 // required on open floor; fails the test when a leg is not reachable.
-inline double walkSeconds(const RoomConfig& c, const std::vector<TilePos>& stops, const std::vector<TilePos>& open) {
+inline double walkSeconds(const std::string& mapFile, const std::vector<TilePos>& stops,
+                          const std::vector<TilePos>& open) {
   double px = 0;
   for (size_t i = 1; i < stops.size(); ++i) {
     Requirements req;
@@ -48,12 +49,15 @@ inline double walkSeconds(const RoomConfig& c, const std::vector<TilePos>& stops
     req.targets = {stops[i]};
     req.open = open;
     req.walker = {32, 32, 4};
-    Result r = checkFile(mapPath(c), req);
-    EXPECT_TRUE(r.ok) << c.nombreNivel << " leg " << i << ": " << r.message();
+    Result r = checkFile(mapPath(mapFile), req);
+    EXPECT_TRUE(r.ok) << mapFile << " leg " << i << ": " << r.message();
     if (!r.ok || r.routes.empty()) return 1e9;
     px += r.routes[0].pixels;
   }
   return px / kPxPerSecond;
+}
+inline double walkSeconds(const RoomConfig& c, const std::vector<TilePos>& stops, const std::vector<TilePos>& open) {
+  return walkSeconds(c.mapFile, stops, open);
 }
 
 // Nothing holds the hero inside a map but its walls: every edge tile is one.
@@ -62,6 +66,14 @@ inline void expectEdgesWalled(const MapGrid& grid, const std::string& mapFile) {
     for (int y : {1, grid.height()}) EXPECT_TRUE(grid.wall(x, y)) << mapFile << " (" << x << ", " << y << ")";
   for (int y = 1; y <= grid.height(); ++y)
     for (int x : {1, grid.width()}) EXPECT_TRUE(grid.wall(x, y)) << mapFile << " (" << x << ", " << y << ")";
+}
+
+// The camera's range for a map placed at (0, 0) is a range on a screen of
+// the content's shape (560 by 420).
+inline void expectCameraBounds(const MapGrid& grid, const CameraMargins& m, const std::string& what) {
+  const double w = grid.width() * 32.0, h = grid.height() * 32.0;
+  EXPECT_LE(280 + m.A, w - 280 + m.B) << what;
+  EXPECT_LE(210 + m.C, h - 210 + m.D) << what;
 }
 
 enum class EdgeWalls { Unchecked, Checked };
@@ -74,9 +86,7 @@ inline void expectCameraBounds(const RoomConfig& c, EdgeWalls edges = EdgeWalls:
   ASSERT_TRUE(grid) << error;
   if (edges == EdgeWalls::Checked) expectEdgesWalled(*grid, c.mapFile);
   ASSERT_TRUE(c.camera);
-  const double w = grid->width() * 32.0, h = grid->height() * 32.0;
-  EXPECT_LE(280 + c.camera->A, w - 280 + c.camera->B) << c.nombreNivel;
-  EXPECT_LE(210 + c.camera->C, h - 210 + c.camera->D) << c.nombreNivel;
+  expectCameraBounds(*grid, *c.camera, c.nombreNivel);
 }
 
 }  // namespace ostrevia::roommaps

@@ -52,6 +52,23 @@ std::vector<TilePos> MapGrid::spots(const std::string& name) const {
   return out;
 }
 
+std::vector<std::string> MapGrid::tileLayersAt(int tx, int ty) const {
+  std::vector<std::string> out;
+  if (tx < 1 || ty < 1 || tx > w_ || ty > h_) return out;
+  for (const auto& [name, cells] : drawn_)
+    if (cells[size_t((ty - 1) * w_ + (tx - 1))]) out.push_back(name);
+  return out;
+}
+
+MapGrid MapGrid::withWalls(const std::vector<TilePos>& tiles) const {
+  MapGrid g = *this;
+  for (const auto& p : tiles) {
+    const int tx = tileOf(p.x), ty = tileOf(p.y);
+    if (tx >= 1 && ty >= 1 && tx <= w_ && ty <= h_) g.walls_[size_t((ty - 1) * w_ + (tx - 1))] = 1;
+  }
+  return g;
+}
+
 std::optional<MapGrid> MapGrid::load(const std::string& path, std::string* error) {
   auto fail = [&](const std::string& why) -> std::optional<MapGrid> {
     if (error) *error = path + ": " + why;
@@ -92,12 +109,15 @@ std::optional<MapGrid> MapGrid::load(const std::string& path, std::string* error
       if (data.size() != size_t(g.w_ * g.h_))
         return fail("layer " + name + " has " + std::to_string(data.size()) + " tiles, the map needs " +
                     std::to_string(g.w_ * g.h_));
+      std::vector<char> drawn(data.size(), 0);
       for (size_t i = 0; i < data.size(); ++i) {
         if (!data[i].is_number_unsigned() && !data[i].is_number_integer())
           return fail("layer " + name + " holds a tile that is not a number");
         const uint32_t gid = data[i].get<uint32_t>() & ~kFlipBits;
         if (solid.count(gid)) g.walls_[i] = 1;
+        drawn[i] = gid != 0;
       }
+      g.drawn_.emplace_back(name, std::move(drawn));
     } else if (type == "objectgroup" && name == "spots" && l.contains("objects")) {
       for (const auto& o : l["objects"])
         g.spots_.push_back({o.value("name", std::string()),
@@ -188,6 +208,11 @@ std::string Result::message() const {
 }
 
 Result check(const MapGrid& m, const Requirements& req) {
+  if (!req.solid.empty()) {
+    Requirements rest = req;
+    rest.solid.clear();
+    return check(m.withWalls(req.solid), rest);
+  }
   Result r;
   auto err = [&](const std::string& why) {
     r.ok = false;

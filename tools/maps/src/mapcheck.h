@@ -39,12 +39,19 @@ class MapGrid {
   bool wall(int tx, int ty) const;
   // Spots of the map's "spots" object layer with this name, in tile coordinates.
   std::vector<TilePos> spots(const std::string& name) const;
+  // The tile layers that draw a tile on the tile (1-based), in drawing order.
+  std::vector<std::string> tileLayersAt(int tx, int ty) const;
+  // This map with the tiles holding these points walled too (points outside
+  // the map are ignored): the bodies a room places at run time, such as
+  // doors and rocks, which the map itself does not show as walls.
+  MapGrid withWalls(const std::vector<TilePos>& tiles) const;
 
  private:
   std::string file_;
   int w_ = 0, h_ = 0;
   std::set<std::string> layers_;
   std::vector<char> walls_;
+  std::vector<std::pair<std::string, std::vector<char>>> drawn_;  // per tile layer: a tile there
   std::vector<std::pair<std::string, TilePos>> spots_;
 };
 
@@ -70,6 +77,7 @@ struct Requirements {
   std::vector<TilePos> open;            // must lie inside the map, off walls
   std::optional<TilePos> start;
   std::vector<TilePos> targets;         // must be reachable from start
+  std::vector<TilePos> solid;           // tiles taken as walls too (MapGrid::withWalls)
   Walker walker;
 };
 

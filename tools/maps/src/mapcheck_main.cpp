@@ -1,8 +1,9 @@
 // ostrevia_mapcheck: checks a compiled map from the command line.
 //   ostrevia_mapcheck MAP.json [--layers a,b,...] [--open X,Y]... [--start X,Y|SPOT]
-//                     [--target X,Y|SPOT]... [--box W,H] [--step PX]
+//                     [--target X,Y|SPOT]... [--solid X,Y|SPOT]... [--box W,H] [--step PX]
 // Coordinates are the game's tile coordinates (fractional allowed); a name
-// instead of X,Y takes the map's spots of that name ("S", "C").
+// instead of X,Y takes the map's spots of that name ("S", "C"). --solid walls
+// a tile the room fills at run time (a door, a rock) for this check.
 // Prints one line per route and exits 1 with the reasons when a check fails.
 #include <iostream>
 #include <sstream>
@@ -24,7 +25,7 @@ bool parsePair(const std::string& s, double& a, double& b) {
 int main(int argc, char** argv) {
   if (argc < 2) {
     std::cerr << "usage: ostrevia_mapcheck MAP.json [--layers a,b] [--open X,Y]... [--start X,Y|SPOT]"
-                 " [--target X,Y|SPOT]... [--box W,H] [--step PX]\n";
+                 " [--target X,Y|SPOT]... [--solid X,Y|SPOT]... [--box W,H] [--step PX]\n";
     return 2;
   }
   std::string error;
@@ -57,6 +58,8 @@ int main(int argc, char** argv) {
       if (!p.empty()) req.start = p[0];
     } else if (a == "--target") {
       for (auto p : positions(v)) req.targets.push_back(p);
+    } else if (a == "--solid") {
+      for (auto p : positions(v)) req.solid.push_back(p);
     } else if (a == "--box") {
       if (!parsePair(v, req.walker.boxWidth, req.walker.boxHeight)) { std::cerr << "--box W,H\n"; return 2; }
     } else if (a == "--step") {

@@ -94,6 +94,54 @@ TEST(MapCheck, TilesMustLieInsideAndOffWalls) {
   EXPECT_TRUE(checkFile(path, fine).ok);
 }
 
+// A door or a rock the room places at run time closes the corridor only when
+// the check is told of it; a tile outside the map is ignored.
+TEST(MapCheck, RunTimeBodiesWallTheirTilesForTheCheck) {
+  maptest::TempDir dir("solid");
+  const auto path = build(dir, "corridor", kCorridor);
+  for (const Walker& walker : {Walker{}, Walker{32, 32, 4}}) {
+    Requirements req;
+    req.walker = walker;
+    req.start = TilePos{2, 2};
+    req.targets = {{9, 2}};
+    req.solid = {{5.6, 2}, {30, 30}};   // (5.6, 2) lies in tile 6
+    Result shut = checkFile(path, req);
+    EXPECT_FALSE(shut.ok);
+    EXPECT_FALSE(shut.routes.at(0).reachable);
+    // (4.4, 2) lies in tile 4, behind a start on tile 5: the way east stays open.
+    req.start = TilePos{5, 2};
+    req.solid = {{4.4, 2}};
+    Result open = checkFile(path, req);
+    EXPECT_TRUE(open.ok) << open.message();
+  }
+  Requirements req;
+  // A target on a walled tile is reported as on a wall.
+  req.start = TilePos{2, 2};
+  req.targets = {{9, 2}};
+  req.solid = {{9, 2}};
+  EXPECT_NE(checkFile(path, req).message().find("target (9, 2) is on a wall (tile 9, 2)"), std::string::npos);
+  // The map itself is left as it was.
+  std::string error;
+  auto grid = MapGrid::load(path, &error);
+  ASSERT_TRUE(grid) << error;
+  EXPECT_TRUE(grid->withWalls({{6, 2}}).wall(6, 2));
+  EXPECT_FALSE(grid->wall(6, 2));
+}
+
+TEST(MapCheck, TellsWhichLayersDrawOnATile) {
+  maptest::TempDir dir("drawn");
+  const auto path = build(dir, "room",
+                          "map room\ntileset castle\nsize 5 3\nlayer terreno\n#####\n#.i.#\n#####\n"
+                          "layer decoracion\n.....\n.c...\n.....\n");
+  std::string error;
+  auto grid = MapGrid::load(path, &error);
+  ASSERT_TRUE(grid) << error;
+  EXPECT_EQ(grid->tileLayersAt(2, 2), (std::vector<std::string>{"terreno", "decoracion"}));
+  EXPECT_EQ(grid->tileLayersAt(3, 2), (std::vector<std::string>{"terreno", "paredes"}));   // a pillar on floor
+  EXPECT_EQ(grid->tileLayersAt(4, 2), (std::vector<std::string>{"terreno"}));
+  EXPECT_TRUE(grid->tileLayersAt(6, 2).empty());
+}
+
 TEST(MapCheck, MissingLayersAndUnreadableMapsAreReported) {
   maptest::TempDir dir("bad");
   Requirements req;
@@ -128,6 +176,8 @@ TEST(MapCheck, CommandLineTakesSpotsAndExitsNonZeroOnFailure) {
   EXPECT_NE(maptest::slurp(dir.path / "log").find("target (3, 2): 32 px (1 tiles)"), std::string::npos);
   EXPECT_NE(run("--start S --target C"), 0);
   EXPECT_NE(maptest::slurp(dir.path / "log").find("target (5, 2) cannot be reached"), std::string::npos);
+  EXPECT_NE(run("--start S --target 3,2 --solid 3,2"), 0);
+  EXPECT_NE(maptest::slurp(dir.path / "log").find("target (3, 2) is on a wall"), std::string::npos);
   EXPECT_NE(run("--start S --target Q"), 0);
   EXPECT_NE(maptest::slurp(dir.path / "log").find("no spot named \"Q\""), std::string::npos);
 }
