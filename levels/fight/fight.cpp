@@ -139,8 +139,12 @@ void Fight::EnemyDamage() {
     if (g.HP <= 0) {
       heroe->setSequence("muerto");
       if (h_.marcarFin) h_.marcarFin();
-      play("audio/SE/" + heroName_ + "_Cry.mp3");
-      if (h_.pjMuere) h_.pjMuere();
+      // The scene's death cries once; only a host without one gets the cry here.
+      if (h_.pjMuere) {
+        h_.pjMuere();
+      } else {
+        play("audio/SE/" + heroName_ + "_Cry.mp3");
+      }
     }
   }
 }

@@ -51,6 +51,47 @@ class FightFixture : public LevelFixture {
   void releaseAttack() { releaseTitle("botonAtaque", 2); }
   void pressSkill() { pressTitle("botonEnergyBall", 2); }
   void releaseSkill() { releaseTitle("botonEnergyBall", 2); }
+
+  // Foe i keeps the place a test gives it (its chase step is 0); calm()
+  // also holds its contact lock, so that it never strikes.
+  void still(int i) { fight()->foes().EnemySpeed[i] = 0; }
+  void calm(int i) {
+    still(i);
+    fight()->foes().EnemyHitLock[i] = true;
+  }
+  pf::SpritePtr weapon() {
+    LevelScene* r = room();
+    return r ? r->hero().PJArma : nullptr;
+  }
+  // Skill ball i of the hero's pool (1 is the first one thrown), or nullptr.
+  pf::SpritePtr ball(int i) {
+    LevelScene* r = room();
+    if (!r) return nullptr;
+    auto it = r->hero().PJEnergyBall.find(i);
+    return it != r->hero().PJEnergyBall.end() ? it->second : nullptr;
+  }
+  // Turns the hero with a tap on an arrow, puts him back on (x, y) and runs
+  // one frame, so that his weapon stands at his side for the new facing.
+  void turnAt(const std::string& arrow, float x, float y) {
+    tapTitle(arrow);
+    put(heroe(), x, y);
+    step();
+  }
+  // One swing: the attack button down for one frame, then lifted.
+  void swing() {
+    pressAttack();
+    step();
+    releaseAttack();
+  }
+  // Steps until the sword (or the skill) may be used again; false on a timeout.
+  bool untilSwordFree(int maxFrames = 60) {
+    for (int i = 0; i < maxFrames && room()->accionState().enfriamientoAtaque; ++i) step();
+    return !room()->accionState().enfriamientoAtaque;
+  }
+  bool untilSkillFree(int maxFrames = 90) {
+    for (int i = 0; i < maxFrames && room()->accionState().enfriamientoSkill; ++i) step();
+    return !room()->accionState().enfriamientoSkill;
+  }
 };
 
 }  // namespace ostrevia::testing
