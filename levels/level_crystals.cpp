@@ -3,16 +3,12 @@
 #include <cstdio>
 
 #include "levels/level_scene.h"
+#include "levels/puzzles/secuencia.h"
 
 namespace ostrevia {
 
 pf::Sequence secuenciaCristal(const std::string& name, std::vector<int> frames) {
-  pf::Sequence s;
-  s.name = name;
-  s.frames = std::move(frames);
-  s.time = 700;
-  s.loopCount = pf::kForever;
-  return s;
+  return secuencia(name, std::move(frames), 700, pf::kForever);
 }
 
 std::vector<pf::Sequence> secuenciasCristal() {

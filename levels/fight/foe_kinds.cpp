@@ -2,6 +2,8 @@
 
 #include <map>
 
+#include "levels/puzzles/secuencia.h"
+
 namespace ostrevia {
 
 namespace {
@@ -14,14 +16,7 @@ const std::map<std::string, FoeKind>& kinds() {
   return k;
 }
 
-pf::Sequence once(const char* name, int frame) {
-  pf::Sequence s;
-  s.name = name;
-  s.frames = {frame};
-  s.time = 10;
-  s.loopCount = 1;
-  return s;
-}
+pf::Sequence once(const char* name, int frame) { return secuencia(name, {frame}, 10, 1); }
 
 }  // namespace
 
@@ -38,12 +33,7 @@ int skinOffset(int k) { return k <= 3 ? 3 * k : 3 * (k - 4) + 48; }
 
 std::vector<pf::Sequence> secuenciasEnemigo(const FoeKind& kind, int o) {
   auto walk = [&](const char* name, int first) {
-    pf::Sequence s;
-    s.name = name;
-    s.frames = {first + 1 + o, first + 2 + o, first + 1 + o, first + o};
-    s.time = kind.tiempoPaso;
-    s.loopCount = pf::kForever;
-    return s;
+    return secuencia(name, {first + 1 + o, first + 2 + o, first + 1 + o, first + o}, kind.tiempoPaso, pf::kForever);
   };
   return {walk("walking_down", 1),    walk("walking_left", 13),  walk("walking_right", 25),
           walk("walking_up", 37),     once("muerto", 4),         once("attack_down", 10),

@@ -2,20 +2,14 @@
 
 #include <cmath>
 
+#include "levels/puzzles/secuencia.h"
 #include "shell/toolkit/combat_foe_hud.h"
 
 namespace ostrevia {
 
 namespace {
 
-pf::Sequence look(const char* name, int frame) {
-  pf::Sequence s;
-  s.name = name;
-  s.frames = {frame};
-  s.time = 0;
-  s.loopCount = pf::kForever;
-  return s;
-}
+pf::Sequence look(const char* name, int frame) { return secuencia(name, {frame}, 0, pf::kForever); }
 
 // A ball reaches the rock 52 px to either side (the ball's 32 widened by 20)
 // and 32 px above or below.

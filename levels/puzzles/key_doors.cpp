@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "levels/puzzles/secuencia.h"
+
 namespace ostrevia {
 
 namespace {
@@ -42,11 +44,7 @@ void KeyDoors::crear(const pf::TileMapPtr& mapa, const pf::Object& caraHeroe, co
   refrescarContadorLlaves();
 
   auto sheetLlave = pf::Display::newImageSheet("charas/itemLlave.png", {32, 32, 1});
-  pf::Sequence tirada;
-  tirada.name = "tirada";
-  tirada.frames = {1};
-  tirada.time = 500;
-  tirada.loopCount = 1;
+  const pf::Sequence tirada = secuencia("tirada", {1}, 500, 1);   // never started: frame 1
   llave_.clear();
   for (const LlaveSitio& sitio : card.llaves) {
     if (sitio.tiles.empty()) continue;
@@ -64,16 +62,8 @@ void KeyDoors::crear(const pf::TileMapPtr& mapa, const pf::Object& caraHeroe, co
   }
 
   auto sheetPuerta = pf::Display::newImageSheet("charas/door1.png", {32, 32, 96});
-  pf::Sequence opening;
-  opening.name = "opening";
-  opening.frames = {1, 13, 25, 37};
-  opening.time = 500;
-  opening.loopCount = 1;
-  pf::Sequence parado;
-  parado.name = "parado";
-  parado.frames = {1};
-  parado.time = 200;
-  parado.loopCount = 1;
+  const pf::Sequence opening = secuencia("opening", {1, 13, 25, 37}, 500, 1);
+  const pf::Sequence parado = secuencia("parado", {1}, 200, 1);
   puerta_.clear();
   abierta_.assign(card.puertas.size(), false);
   for (const TileXY& t : card.puertas) {
