@@ -15,15 +15,8 @@ const std::set<int> kSkins{0, 3, 6, 9, 48, 51, 54, 57};
 
 class FightRules : public FightFixture {
  protected:
-  // Boots into a room, freezes its world and puts the hero on (kHx, kHy)
-  // with every foe far away.
-  void bootFrozen(const std::string& name) {
-    bootRoom(name);
-    freeze();
-    put(heroe(), kHx, kHy);
-    parkFoes();
-    step();
-  }
+  // Boots into a room, the hero on (kHx, kHy), every foe far away.
+  void bootFrozen(const std::string& name) { FightFixture::bootFrozen(name, kHx, kHy); }
   // Foe i, held still, put at (x, y) with `hp` left; it strikes only when asked to.
   void place(int i, float x, float y, double hp, bool strikes = false) {
     if (strikes) {

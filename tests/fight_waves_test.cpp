@@ -21,13 +21,7 @@ class FightWaves : public FightFixture {
     freeze();
     put(heroe(), -20000, -20000);
   }
-  void bootFrozen(const std::string& name) {
-    bootRoom(name);
-    freeze();
-    put(heroe(), kHx, kHy);
-    parkFoes();
-    step();
-  }
+  void bootFrozen(const std::string& name) { FightFixture::bootFrozen(name, kHx, kHy); }
   // Steps until the room has more foes than `n`; the frames it took, -1 on a timeout.
   int framesUntilMoreThan(int n, int maxFrames) {
     for (int i = 1; i <= maxFrames; ++i) {

@@ -46,6 +46,15 @@ class FightFixture : public LevelFixture {
       if (auto f = foe(i)) put(f, -5000.f - 100.f * static_cast<float>(i), -5000);
     }
   }
+  // Boots into a room, freezes its world and puts the hero on (x, y) with
+  // every foe far away.
+  void bootFrozen(const std::string& name, float x, float y) {
+    bootRoom(name);
+    freeze();
+    put(heroe(), x, y);
+    parkFoes();
+    step();
+  }
   // Finger 2 on the attack or skill button (finger 1 is the pad's).
   void pressAttack() { pressTitle("botonAtaque", 2); }
   void releaseAttack() { releaseTitle("botonAtaque", 2); }
