@@ -28,6 +28,10 @@ LevelScene::~LevelScene() = default;
 
 void LevelScene::show(pf::ScenePhase phase) {
   if (phase != pf::ScenePhase::Will) return;
+  // Every way out removes the room, so a room is built once per load. Asked
+  // for again while it runs, it stays as it is rather than build a second
+  // hero, fight and listeners over the first.
+  if (built_) return;
   if (cfg_.conTitulo) crearTextoNivel();   // 1
   nombreNivel_ = cfg_.nombreNivel;
   cargarMapa();        // 2

@@ -70,5 +70,23 @@ TEST_F(LevelCard, EachFamilyRunsItsStepsInItsCardsOrder) {
   }
 }
 
+TEST_F(LevelCard, ARoomAskedForAgainWhileItRunsStaysAsItIs) {
+  bootRoom("level29");
+  LevelScene* r = room();
+  ASSERT_TRUE(r);
+  step(40);   // a second wave is out
+  const int foes = r->pelea()->numEnemigos();
+  const pf::SpritePtr hero = r->hero().heroe;
+  pf::SceneManager::gotoScene("level29", pf::Effect::Fade, 100);
+  pressTitle("botonAtaque", 2);   // a swing and a cast from the fight that stays
+  step(20);
+  releaseTitle("botonAtaque", 2);
+  step(10);
+  ASSERT_EQ(room(), r);
+  EXPECT_EQ(r->hero().heroe, hero);
+  EXPECT_GE(r->pelea()->numEnemigos(), foes);
+  EXPECT_EQ(pf::Display::findByTitle("PJ").size(), 1u);
+}
+
 }  // namespace
 }  // namespace ostrevia::testing
