@@ -1,31 +1,16 @@
 // One frame of the engine (update and draw, software renderer, 560x420) with a
 // full screen of 32 px tiles and 50 animated sprites, beside a baseline that
-// draws the same textures with bare SDL calls on the same renderer.
+// draws the same textures with bare SDL calls on the same renderer; the
+// engine frames report their heap allocations (alloc_count.cpp), to show that
+// a steady frame makes none.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <chrono>
 #include <cstdlib>
-#include <new>
 
+#include "frame_loop.h"
 #include "internal.h"
 #include "platform/platform.h"
-
-// Counts heap allocations, to show that a steady frame makes none.
-static std::atomic<long> gAllocs{0};
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t n) {
-  ++gAllocs;
-  if (void* p = std::malloc(n ? n : 1)) return p;
-  throw std::bad_alloc();
-}
-void* operator new[](std::size_t n) { return operator new(n); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
 
 namespace {
 
@@ -107,22 +92,10 @@ World& setUp() {
   return *w;
 }
 
-// Times whole engine frames and reports the heap allocations made per frame.
-void timeEngineFrames(benchmark::State& state) {
-  long before = gAllocs.load();
-  long frames = 0;
-  for (auto _ : state) {
-    pf::Engine::step();
-    ++frames;
-  }
-  state.counters["allocs_per_frame"] =
-      benchmark::Counter(double(gAllocs.load() - before) / double(std::max(1L, frames)));
-}
-
 void BM_EngineFrame(benchmark::State& state) {
   setUp();
   pf::Engine::stepFrames(120);   // warm caches and vectors
-  timeEngineFrames(state);
+  bench::timeEngineFrames(state);
 }
 
 // The same picture with bare SDL calls.
@@ -188,7 +161,7 @@ void BM_RealMapFrame(benchmark::State& state) {
   w.layer->isVisible = false;
   pf::Display::stage().insert(1, map->group());
   pf::Engine::stepFrames(120);
-  timeEngineFrames(state);
+  bench::timeEngineFrames(state);
   map->destroy();
   w.layer->isVisible = true;
 }

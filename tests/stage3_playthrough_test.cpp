@@ -1,0 +1,154 @@
+// Stage three's combat rooms played by script in normal mode, with Cron
+// upgraded only as far as the gold of stages one and two and their bosses
+// goes (see Stage3Fixture::presetCron): the fingers on the real arrow pad,
+// attack and action buttons, the routes of support/stage3_routes.h, steered
+// by where the room shows the hero, the foes and the keys. Each exit prints
+// the clock it leaves.
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "support/stage3_routes.h"
+
+namespace ostrevia::testing {
+namespace {
+
+class Stage3 : public Stage3Fixture {
+ protected:
+  // level21 from its own load (20 s on the clock): all nine keys, the rock
+  // broken by the sword, both time crystals, the nine doors, the crystal;
+  // then what the player sees at its end.
+  void winLevel21() {
+    expectCronAsBought();
+    EXPECT_EQ(clockText(), "00:20");
+    for (int k = 1; k <= 9; ++k) ASSERT_TRUE(sprite("llave[" + std::to_string(k) + "]")) << "key " << k << " shows";
+    auto rock = sprite("Objeto");
+    ASSERT_TRUE(rock);
+
+    const Salida3 s = playRoom(kLevel21Route);
+    EXPECT_EQ(keysTaken_, 9);
+    EXPECT_FALSE(rock->isVisible) << "the rock is gone";
+    EXPECT_FALSE(pf::Physics::hasBody(rock));
+    for (int k = 1; k <= 9; ++k) {
+      auto door = sprite("Puerta[" + std::to_string(k) + "]");
+      ASSERT_TRUE(door) << "door " << k;
+      EXPECT_FALSE(pf::Physics::hasBody(door)) << "door " << k << " open";
+    }
+    EXPECT_FALSE(find("CrystalTime")) << "the first time crystal taken";
+    EXPECT_FALSE(find("CrystalTime2")) << "the second time crystal taken";
+    EXPECT_EQ(keysHeld(), 0) << "every key went into a door";
+    EXPECT_TRUE(s.won);
+    // The clock stops at the exit with what was left before its 10 s, which
+    // show beside it.
+    EXPECT_EQ(s.clock, formatoReloj(s.left - 10));
+    EXPECT_EQ(textOf("textoBonus"), "+10s");
+    // 20 s, two time crystals and the exit's 10 s, less the time played.
+    EXPECT_NEAR(s.left, 20 + 60 + 60 + 10 - s.seconds, 2);
+    step(40);
+    EXPECT_TRUE(asked("level22"));
+  }
+};
+
+TEST_F(Stage3, Level21TakesEveryKeyBreaksTheRockAndOpensTheNineDoors) {
+  presetCron();
+  bootRoom("level21");
+  winLevel21();
+}
+
+// The other draws of the keys' tiles: between them and the one above, every
+// tile a key can lie on (seeds chosen for the draws they make).
+TEST_F(Stage3, Level21IsWonWhereverTheKeysAreDrawn) {
+  presetCron();
+  for (unsigned long long seed : {2ull, 3ull, 5ull, 8ull}) {
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    keysTaken_ = 0;
+    bootUndrawn("level21", seed);
+    winLevel21();
+  }
+}
+
+// level23 entered with 30 s: past the block of twenty, the scroll read at
+// (5, 4), then the crystal.
+TEST_F(Stage3, Level23ReadsTheScrollPastTheTwentyAndWins) {
+  presetCron();
+  enterRoom("level23", 30);
+  expectCronAsBought();
+  EXPECT_EQ(numEnemigos(), 20);
+  const std::array<int, 4> before = game().combinacionCajaFuerte;
+
+  const Salida3 s = playRoom(kLevel23Route);
+  ASSERT_FALSE(clue_.empty()) << "the clue showed";
+  // The digits written are the clue's year, as the text shows it.
+  std::string year;
+  for (int d : digits_) year += std::to_string(d);
+  if (year.front() == '0') year.erase(0, 1);
+  EXPECT_NE(clue_.find(year), std::string::npos) << "\"" << clue_ << "\" shows " << year;
+  EXPECT_EQ(game().combinacionCajaFuerte, digits_);
+  std::printf("  level23: the clue \"%s\" set the safe to %d%d%d%d (it was %d%d%d%d)\n", clue_.c_str(), digits_[0],
+              digits_[1], digits_[2], digits_[3], before[0], before[1], before[2], before[3]);
+  step(40);
+  EXPECT_TRUE(asked("level24"));
+  EXPECT_GT(s.hp, 0);
+}
+
+// level27, level28 and level29 in one run, entered with 30 s (what the
+// stage's earlier rooms may well leave there): the clock goes on from room
+// to room; the key and the door of level28 on the way.
+TEST_F(Stage3, Level27To29InOneRunCarryingTheClock) {
+  presetCron();
+  enterRoom("level27", 30);
+  expectCronAsBought();
+  const int start = game().secondsLeft;
+  std::vector<Salida3> exits;
+  LevelScene* r = room();
+  const std::pair<const char*, const std::vector<Parada>*> rooms[] = {
+      {"level27", &kLevel27Route}, {"level28", &kLevel28Route}, {"level29", &kLevel29Route}};
+  for (const auto& [name, route] : rooms) {
+    ASSERT_TRUE(r) << "no room after " << (exits.empty() ? "the start" : exits.back().room);
+    ASSERT_EQ(r->config().nombreNivel, name);
+    if (!exits.empty()) {
+      EXPECT_EQ(game().secondsLeft, exits.back().left) << name << " gets the clock left";
+      EXPECT_EQ(textOf("textoHPHeroe"), "HP: 200 / " + std::to_string(exits.back().hp)) << name << " gets the HP left";
+    }
+    EXPECT_EQ(clockText(), formatoReloj(game().secondsLeft)) << name;
+    auto key = sprite("llave[1]"), door = sprite("Puerta[1]");
+    exits.push_back(playRoom(*route));
+    ASSERT_TRUE(exits.back().won) << name;
+    if (std::string(name) == "level28") {
+      ASSERT_TRUE(key && door);
+      EXPECT_FALSE(key->isVisible) << "level28's key taken";
+      EXPECT_FALSE(pf::Physics::hasBody(door)) << "level28's door open";
+    }
+    if (std::string(name) != "level29") r = nextRoom(r);
+  }
+  step(40);
+  EXPECT_TRUE(asked("victoryLvl29"));
+  std::printf("  entered level27 with %d s; victoryLvl29 asked for with %d s left\n", start, game().secondsLeft);
+}
+
+// level28 alone for each of the four tiles its key is drawn on (two in the
+// north-east yard, two among the graves), entered with 20 s.
+TEST_F(Stage3, Level28IsWonWhereverItsKeyIsDrawn) {
+  presetCron();
+  std::vector<std::pair<int, int>> tiles;
+  for (unsigned long long seed : {1ull, 2ull, 3ull, 5ull}) {
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    enterRoom("level28", 20, seed);
+    auto key = sprite("llave[1]"), door = sprite("Puerta[1]");
+    ASSERT_TRUE(key && door);
+    tiles.emplace_back(tileOf(key->x), tileOf(key->y));
+    EXPECT_TRUE(playRoom(kLevel28Route).won);
+    EXPECT_FALSE(key->isVisible) << "the key taken";
+    EXPECT_FALSE(pf::Physics::hasBody(door)) << "the door open";
+    step(40);
+    EXPECT_TRUE(asked("level29"));
+  }
+  std::sort(tiles.begin(), tiles.end());
+  EXPECT_EQ(tiles, (std::vector<std::pair<int, int>>{{9, 23}, {18, 21}, {34, 6}, {36, 6}})) << "every key tile played";
+}
+
+}  // namespace
+}  // namespace ostrevia::testing
