@@ -138,6 +138,16 @@ class LevelFixture : public GameFixture {
     }
     return nullptr;
   }
+  // Steps until a new room instance runs (the next room, or this one
+  // rebuilt), its fade over; nullptr on a timeout.
+  LevelScene* nextRoom(const LevelScene* previous, int maxFrames = 200) {
+    for (int i = 0; i < maxFrames; ++i) {
+      LevelScene* r = room();
+      if (r && r != previous && !r->tornDown() && !pf::SceneManager::inTransition()) return r;
+      step();
+    }
+    return nullptr;
+  }
   bool asked(const std::string& name) const {
     const auto& r = pf::SceneManager::requests();
     return std::find(r.begin(), r.end(), name) != r.end();

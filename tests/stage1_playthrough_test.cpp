@@ -22,15 +22,6 @@ struct Visit {
 
 class Stage : public TrapRooms<Stage1Fixture> {
  protected:
-  // Steps until a new room instance runs, its fade over.
-  LevelScene* nextRoom(const LevelScene* previous, int maxFrames = 200) {
-    for (int i = 0; i < maxFrames; ++i) {
-      LevelScene* r = room();
-      if (r && r != previous && !r->tornDown() && !pf::SceneManager::inTransition()) return r;
-      step();
-    }
-    return nullptr;
-  }
 
   bool playRoom(const std::string& name) {
     if (name == "level0") return walkPath({kLevel0Route.begin(), kLevel0Route.end() - 1}) && pushUntilWon("flechaDerecha");

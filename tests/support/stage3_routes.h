@@ -174,15 +174,6 @@ class Stage3Fixture : public FightFixture {
     ASSERT_TRUE(stepUntilScene(name, 60)) << name;
     ASSERT_TRUE(room()) << name;
   }
-  // Steps until a new room instance runs, its fade over.
-  LevelScene* nextRoom(const LevelScene* previous, int maxFrames = 200) {
-    for (int i = 0; i < maxFrames; ++i) {
-      LevelScene* r = room();
-      if (r && r != previous && !r->tornDown() && !pf::SceneManager::inTransition()) return r;
-      step();
-    }
-    return nullptr;
-  }
 
   bool over() {
     LevelScene* r = room();
