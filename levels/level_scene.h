@@ -194,7 +194,6 @@ class LevelScene : public pf::Scene {
   void flechaDiagonal(Diag d);
   bool touchGeneral(const pf::TouchEvent& e);
   void refrescarHUDHeroe();
-  void registrarCrystal();
   void CrystalCollision();
   void CrystalTimeCollision();
   bool enCristal(const pf::SpritePtr& cristal, float halfWidth) const;
