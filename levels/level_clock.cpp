@@ -6,13 +6,13 @@ namespace ostrevia {
 
 void LevelScene::crearReloj() {
   reloj_ = crearTimeGeneral(game);
-  countDownTimer_ = pf::Timers::repeat(1000, game.secondsLeft, [this](int) { tickReloj(); });
+  iniciarCuentaAtras();
 }
 
 void LevelScene::tickReloj() {
   if (finNivel_) return;
   const Valores& v = game.valores;
-  game.secondsLeft -= 1;
+  if (game.secondsLeft > 0) game.secondsLeft -= 1;
   const int s = game.secondsLeft;
   if (s > 9) {
     reloj_.relojTexto->setFillColor(v.clockR1, v.clockG1, v.clockB1);
@@ -27,7 +27,14 @@ void LevelScene::tickReloj() {
   reloj_.minutos = s / 60;
   reloj_.segundos = s % 60;
   reloj_.relojTexto->setText(formatoReloj(s));
-  if (s == 0) pjMuere();
+  if (s <= 0) pjMuere();
+}
+
+void LevelScene::iniciarCuentaAtras() {
+  // As many ticks as seconds are left, the last one reaching 0; a clock
+  // already at 0 still gets the one tick that ends the hero.
+  const int ticks = game.secondsLeft > 0 ? game.secondsLeft : 1;
+  countDownTimer_ = pf::Timers::repeat(1000, ticks, [this](int) { tickReloj(); });
 }
 
 void LevelScene::bonusReloj(int segundos, bool detener) {
@@ -36,7 +43,7 @@ void LevelScene::bonusReloj(int segundos, bool detener) {
   // The old timer is cancelled; the new one's first tick comes a second
   // from now, and its last one is the tick that reaches 0.
   countDownTimer_.cancel();
-  countDownTimer_ = pf::Timers::repeat(1000, game.secondsLeft, [this](int) { tickReloj(); });
+  iniciarCuentaAtras();
   if (detener) countDownTimer_.pause();
 }
 

@@ -71,6 +71,7 @@ void LevelScene::crearBotones() {
                             v.botonSkill1Y, transparencia_, "botonEnergyBall");
   botonEnergyBall_->isVisible = game.Skill > 0;
   if (!cfg_.combatButtons) botonEnergyBall_->isVisible = false;   // stage one: no skill, whatever the tier
+  if (cfg_.armasOcultas) botonAtaque_->isVisible = botonEnergyBall_->isVisible = false;
 }
 
 void LevelScene::crearHUD() {

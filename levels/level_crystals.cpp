@@ -17,15 +17,19 @@ std::vector<pf::Sequence> secuenciasCristal() {
           secuenciaCristal("rojo", {8, 7, 8, 9})};
 }
 
+const std::string& LevelScene::capaTiempo() const {
+  return cfg_.cajaTiempo ? cfg_.cajaTiempo->layer : cfg_.crystalStyle.layer;
+}
+
 pf::SpritePtr LevelScene::crearCristal(Tile t, std::vector<pf::Sequence> seqs, const std::string& sequence,
-                                       const char* title) {
+                                       const char* title, const std::string& layer) {
   auto sheet = pf::Display::newImageSheet("charas/Crystal.png", {32, 64, 96});
   auto c = pf::Display::newSprite(sheet, std::move(seqs));
   auto [px, py] = pf::TileMap::tilesToPixels(t.x, t.y);
   c->x = px;
   c->y = py;
   c->title = title;
-  if (pf::Group* g = mapa_ ? mapa_->layer(cfg_.crystalStyle.layer) : nullptr) g->insert(c);
+  if (pf::Group* g = mapa_ ? mapa_->layer(layer.empty() ? cfg_.crystalStyle.layer : layer) : nullptr) g->insert(c);
   c->setSequence(sequence);
   c->play();
   c->isVisible = true;
@@ -49,6 +53,10 @@ void LevelScene::CrystalCollision() {
   if (!enCristal(Crystal_, cfg_.crystalStyle.halfWidth)) return;
   if (cfg_.crystalStyle.needsShown && !Crystal_->isVisible) return;
   if (cfg_.crystalStyle.needsWeaponHidden && rig_.PJArma->isVisible) return;
+  if (cfg_.crystalStyle.needsBallHidden) {
+    auto it = rig_.PJEnergyBall.find(rig_.indiceBola);
+    if (it != rig_.PJEnergyBall.end() && it->second && it->second->isVisible) return;
+  }
   crystalListener_.remove();
   Crystal_->isVisible = false;
   play("audio/SE/Up3.mp3");
@@ -61,8 +69,15 @@ void LevelScene::CrystalCollision() {
 }
 
 void LevelScene::CrystalTimeCollision() {
-  if (!enCristal(CrystalTime_, 16)) return;   // the time crystal's box is never narrowed
-  if (cfg_.crystalStyle.needsShown && !CrystalTime_->isVisible) return;
+  if (cfg_.cajaTiempo) {
+    const CajaTiempo& b = *cfg_.cajaTiempo;
+    if (finNivel_ || !CrystalTime_ || (b.needsShown && !CrystalTime_->isVisible)) return;
+    const float dx = rig_.heroe->x - CrystalTime_->x, dy = rig_.heroe->y - CrystalTime_->y;
+    if (dx < -b.halfWidth || dx > b.halfWidth || dy < -b.boxAbove || dy > b.boxBelow) return;
+  } else {
+    if (!enCristal(CrystalTime_, 16)) return;   // the time crystal's box is never narrowed
+    if (cfg_.crystalStyle.needsShown && !CrystalTime_->isVisible) return;
+  }
   tomarCristalTiempo(CrystalTime_);
   crystalTimeListener_.remove();
 }

@@ -54,7 +54,7 @@ void LevelScene::show(pf::ScenePhase phase) {
   }
   if (cfg_.crystalTime)
     CrystalTime_ = crearCristal(*cfg_.crystalTime, {secuenciaCristal("girando", {53, 52, 53, 54})}, "girando",
-                                "CrystalTime");
+                                "CrystalTime", capaTiempo());
   crearObjetosSala();
   crearPelea();
   if (cfg_.startsStage) {   // 19
@@ -359,8 +359,7 @@ void LevelScene::eliminarTodo() {
   }
   const bool guardados = cfg_.crystalStyle.leftOnLayer;   // put away hidden: taken off now
   if (Crystal_ && (Crystal_->isVisible || guardados)) takeOut(cfg_.crystalStyle.layer.c_str(), Crystal_);
-  if (CrystalTime_ && (CrystalTime_->isVisible || guardados))
-    takeOut(cfg_.crystalStyle.layer.c_str(), CrystalTime_);
+  if (CrystalTime_ && (CrystalTime_->isVisible || guardados)) takeOut(capaTiempo().c_str(), CrystalTime_);
   for (auto& [layer, obj] : roomSprites_)
     if (obj && obj->isVisible) takeOut(layer.c_str(), obj);
   quitarSala();

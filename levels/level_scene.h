@@ -65,7 +65,16 @@ struct CrystalStyle {
   float boxAbove = 42, boxBelow = 32;
   bool needsShown = false;            // rooms that reveal it later (level9, combat rooms)
   bool needsWeaponHidden = false;     // combat rooms: not taken during a swing
+  bool needsBallHidden = false;       // nor while the ready skill ball shows
   bool leftOnLayer = false;           // combat rooms: hidden but left on its layer
+};
+
+// A time crystal whose box and layer differ from the exit crystal's.
+struct CajaTiempo {
+  std::string layer = "paredes";
+  float halfWidth = 16;
+  float boxAbove = 42, boxBelow = 32;
+  bool needsShown = false;
 };
 
 // One looping crystal sequence of 700 ms.
@@ -89,6 +98,7 @@ struct RoomConfig {
   Tile crystal;                         // exit crystal tile
   bool crystalFromStart = true;         // puzzle rooms show it (and test it) when solved
   std::optional<Tile> crystalTime;      // time crystal tile
+  std::optional<CajaTiempo> cajaTiempo; // unset: the exit crystal's layer, width 16 and box
   std::string siguiente;                // scene after the exit crystal
   bool startsStage = false;             // first room of a stage: clock start and music
   std::string musica = "audio/BGM/Dungeon1.mp3";
@@ -98,6 +108,7 @@ struct RoomConfig {
   bool blackBackground = true;
   bool heroStepGeneral = false;         // later stages step the hero with movimientoPJ
   bool combatButtons = false;           // attack shown, skill shown from tier 1, both in the view
+  bool armasOcultas = false;            // ... yet both hidden for the whole visit (puzzle rooms)
   bool foeHudInView = false;            // the foe HUD goes into the view, after the prompt
   pf::Font foeHudFont = pf::Font::SystemBold;
   float foeHudWidth = 0;                // the foe HP text's box (left-aligned in it)
@@ -136,6 +147,7 @@ class LevelScene : public pf::Scene {
   const ArrowPad& arrows() const { return flechas_; }
   const pf::TileMapPtr& map() const { return mapa_; }
   const pf::Timer& clockTimer() const { return countDownTimer_; }
+  const ClockHUD& reloj() const { return reloj_; }
   bool tornDown() const { return tornDown_; }
   const Fight* pelea() const { return pelea_.get(); }
   Fight* pelea() { return pelea_.get(); }
@@ -178,6 +190,7 @@ class LevelScene : public pf::Scene {
   void crearGrupos();
   void crearReloj();
   void tickReloj();
+  void iniciarCuentaAtras();
   void bonusReloj(int segundos, bool detener);
   void crearFlechas();
   void crearBotones();
@@ -185,7 +198,8 @@ class LevelScene : public pf::Scene {
   void crearHUDEnemigo();
   void crearHeroe();
   pf::SpritePtr crearCristal(Tile t, std::vector<pf::Sequence> seqs, const std::string& sequence,
-                             const char* title);
+                             const char* title, const std::string& layer = "");
+  const std::string& capaTiempo() const;
   void registrarPasos();
   void crearPelea();
   void cargarSonidos();

@@ -7,6 +7,7 @@
 #include "levels/rooms/level6.h"
 #include "levels/rooms/level7.h"
 #include "levels/rooms/level9.h"
+#include "levels/rooms/room_scene.h"
 #include "levels/rooms/rooms.h"
 #include "levels/rooms/stage3.h"
 #include "levels/rooms/stage1_rooms.h"
@@ -46,6 +47,7 @@ void registerLevelScenes(Game& game) {
     pf::SceneManager::registerScene(name, [&game, make = make] { return make(game); });
   }
   registerStage3Rooms(game);
+  registerRoomScenes(game);
   pf::SceneManager::registerScene("continue", [&game] { return std::make_unique<ContinueScene>(game); });
   pf::SceneManager::registerScene("gameOver", [&game] { return std::make_unique<GameOverScene>(game); });
 }

@@ -28,7 +28,13 @@ class Stage3 : public Stage3Fixture {
     auto rock = sprite("Objeto");
     ASSERT_TRUE(rock);
 
+    bool tiempo1 = true, tiempo2 = true;
+    alTerminar_ = [&] {
+      tiempo1 = room_->crystalTime() && room_->crystalTime()->isVisible;
+      tiempo2 = find("CrystalTime2") != nullptr;
+    };
     const Salida3 s = playRoom(kLevel21Route);
+    alTerminar_ = nullptr;
     EXPECT_EQ(keysTaken_, 9);
     EXPECT_FALSE(rock->isVisible) << "the rock is gone";
     EXPECT_FALSE(pf::Physics::hasBody(rock));
@@ -37,8 +43,8 @@ class Stage3 : public Stage3Fixture {
       ASSERT_TRUE(door) << "door " << k;
       EXPECT_FALSE(pf::Physics::hasBody(door)) << "door " << k << " open";
     }
-    EXPECT_FALSE(find("CrystalTime")) << "the first time crystal taken";
-    EXPECT_FALSE(find("CrystalTime2")) << "the second time crystal taken";
+    EXPECT_FALSE(tiempo1) << "the first time crystal taken";
+    EXPECT_FALSE(tiempo2) << "the second time crystal taken";
     EXPECT_EQ(keysHeld(), 0) << "every key went into a door";
     EXPECT_TRUE(s.won);
     // The clock stops at the exit with what was left before its 10 s, which

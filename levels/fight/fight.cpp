@@ -36,7 +36,13 @@ void Fight::crear() {
   skill_ = SkillState{};
   skill_.bolaDerecha[1] = skill_.bolaIzquierda[1] = skill_.bolaArriba[1] = skill_.bolaAbajo[1] = false;
   sheet_ = pf::Display::newImageSheet("charas/" + kind_.nombre + ".png", {32, 32, 96});
-  if (h_.rig.heroe) animacionesEnemigosGolpes(golpes_, h_.rig.mapa, *h_.rig.heroe, g.valores);
+  if (h_.rig.heroe) {
+    if (kind_.golpe == GolpeHeroe::Garra) {
+      animacionGarra(golpes_, h_.rig.mapa, *h_.rig.heroe, g.valores, kind_.tituloGolpe);
+    } else {
+      animacionesEnemigosGolpes(golpes_, h_.rig.mapa, *h_.rig.heroe, g.valores);
+    }
+  }
   // Loaded once for the room: a wave's roar among them.
   for (const std::string& f :
        {"audio/SE/" + heroName_ + ".mp3", "audio/SE/" + heroName_ + "_Sword.mp3",
@@ -84,10 +90,11 @@ void Fight::crearEnemigos(int first, int last, const FoeStats& stats) {
     pf::BodyOptions body;
     body.fixedRotation = true;
     pf::Physics::addBody(foe, body);
-    foe->setSequence("walking_down");
+    foe->setSequence(kind_.secuenciaInicial);
     foe->play();
     foe->isVisible = true;
     foes_.Enemy[i] = foe;
+    if (!kind_.conArma) continue;
     // The weapon pose stays where the foe was first made: zombies never show it.
     auto arma = pf::Display::newSprite(sheet_, seqs);
     arma->x = ix;
@@ -150,16 +157,28 @@ void Fight::EnemyDamage() {
 }
 
 void Fight::EnemyCooldown(int i) {
-  if (foes_.alive(i)) foes_.EnemyHitLock[i] = false;
+  if (!card_.liberaTodos) {
+    if (foes_.alive(i)) foes_.EnemyHitLock[i] = false;
+    return;
+  }
+  for (int k = 1; k <= foes_.numEnemigos; ++k)
+    if (foes_.alive(k)) foes_.EnemyHitLock[k] = false;
 }
 
 void Fight::tenirHeroe(pf::Color c, double ms) {
   if (!h_.rig.heroe) return;
   h_.rig.heroe->setFillColor(c);
+  auto restaurarColorHeroe = [this] {
+    if (h_.rig.heroe) h_.rig.heroe->setFillColor(1, 1, 1);
+  };
+  if (card_.tinteAcumulado) {
+    // Done ones are dropped so the list holds only what may still fire.
+    std::erase_if(tintes_, [](const pf::Timer& t) { return !t.active(); });
+    tintes_.push_back(pf::Timers::after(ms, restaurarColorHeroe));
+    return;
+  }
   timerColorHeroe_.cancel();
-  timerColorHeroe_ = pf::Timers::after(ms, [this] {
-    if (h_.rig.heroe) h_.rig.heroe->setFillColor(1, 1, 1);   // restaurarColorHeroe
-  });
+  timerColorHeroe_ = pf::Timers::after(ms, restaurarColorHeroe);
 }
 
 void Fight::comprobarMuerteEnemigos() {
@@ -168,6 +187,12 @@ void Fight::comprobarMuerteEnemigos() {
     play(kind_.sonidoMuerte);
     foes_.EnemyDie[i] = true;
     const auto& foe = foes_.Enemy[i];
+    if (!kind_.muerte.empty()) {   // it breaks where it stands, body and all
+      foe->setSequence(kind_.muerte);
+      foe->play();
+      if (alMorir) alMorir(i);
+      continue;
+    }
     pf::Physics::removeBody(foe);   // outside the physics step: this is a frame step
     foe->isVisible = false;
     if (card_.muertoDejaElMapa) {
@@ -188,6 +213,7 @@ void Fight::quitarTimers() {
     t->cancel();
   for (auto& t : skill_.timersDesaparece) t.cancel();
   for (auto& t : locks_) t.cancel();
+  for (auto& t : tintes_) t.cancel();
 }
 
 void Fight::quitarSprites() {

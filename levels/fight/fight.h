@@ -126,6 +126,7 @@ class Fight {
   pf::ImageSheetPtr sheet_;
   std::vector<pf::Timer> locks_;   // each foe's contact lock, by index
   pf::Timer timerAtaque_, timerEnfriamientoAtaque_, timerColorHeroe_, timerOleada_;
+  std::vector<pf::Timer> tintes_;   // tinteAcumulado: every hit's own tint timer
   int numGeneraciones_ = 0;
   double powerBase_ = 0, power_ = 0;
   std::vector<ObjetivoExtra> extras_;

@@ -43,6 +43,11 @@ struct FightCard {
   // until the teardown, which then takes every foe off, dead or alive.
   bool muertoDejaElMapa = true;
   float golpeDy = -16;              // the strike effect's place above the hero's centre
+  // The monster rooms' rules: the end of any foe's cool-down frees every
+  // live foe, and each hit on the hero tints him for its own 100 ms while the
+  // tints of earlier hits run on (elsewhere a hit's tint replaces the last).
+  bool liberaTodos = false;
+  bool tinteAcumulado = false;
 };
 
 }  // namespace ostrevia

@@ -10,22 +10,39 @@
 
 namespace ostrevia {
 
+// The blow a kind lands on the hero: the zombie's slash (from the zombie
+// sheet, on the hero) or the claw of the monsters (animations/Attack1.png,
+// 16 px above him, under the kind's own title).
+enum class GolpeHeroe { Zombie, Garra };
+
 struct FoeKind {
   std::string nombre;         // "Zombies": the sheet "charas/" + nombre + ".png"
   double tiempoPaso = 800;    // ms of one walking cycle
   bool conPieles = false;     // eight skins on one sheet
   std::string sonidoMuerte = "audio/SE/Monster7.mp3";
+  int desplazamiento = 0;     // the walking frames' place on the sheet (skins add theirs)
+  bool soloCaminar = false;   // only the four walking sequences: no pose for death or attack
+  std::vector<pf::Sequence> propias;   // a kind with a list of its own (the switch)
+  std::string secuenciaInicial = "walking_down";
+  bool conArma = true;        // a weapon sprite of the sheet beside each foe
+  // What death leaves: empty, the foe hidden without its body; else the
+  // sequence it shows from then on, visible and solid where it broke.
+  std::string muerte;
+  GolpeHeroe golpe = GolpeHeroe::Zombie;
+  std::string tituloGolpe = "e1SwordAnimation";
 };
 
-// The kinds the rooms use: "Zombies", "Soldado1". Unknown names give a plain
-// kind of that sheet with a console line.
+// The kinds the rooms use: "Zombies", "Soldado1", "Monster3" (the spiders of
+// the monster rooms), "Switch1" (level22's switch, fought as a foe). Unknown
+// names give a plain kind of that sheet with a console line.
 const FoeKind& foeKind(const std::string& nombre);
 
 // The walking frames' offset of skin k (0..7): 0, 3, 6, 9, 48, 51, 54, 57.
 int skinOffset(int k);
 
-// The thirteen sequences of a foe sheet with the walking frames moved by
-// `offset`; death and attack poses are fixed frames whatever the skin.
+// The sequences of a foe sheet with the walking frames moved by `offset`
+// (on top of the kind's own place); death and attack poses are fixed frames
+// whatever the skin. A kind with its own list gets that list.
 std::vector<pf::Sequence> secuenciasEnemigo(const FoeKind& kind, int offset);
 
 }  // namespace ostrevia

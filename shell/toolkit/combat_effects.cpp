@@ -22,6 +22,7 @@ struct EffectKind {
   const char* layer;
   Place place;
   bool fit;                // scaled down to the 50 by 50 effect box
+  int offFrame = 0;        // the idle picture; 0: the sheet's last frame
 };
 
 constexpr EffectKind kPjSword{"_Sword.png", 15, 15, 300, "objetosSuperioresHeroe", Place::None, true};
@@ -31,6 +32,8 @@ constexpr EffectKind kBossSkill{"_Skill1.png", 20, 20, 300, "objetosSuperioresHe
 constexpr EffectKind kBossSkillLvl10{"_SkillX.png", 20, 20, 300, "terreno", Place::None, false};
 constexpr EffectKind kZombieSword{"_Sword.png", 15, 14, 200, "objetosSuperioresHeroe", Place::OnHero, true};
 constexpr EffectKind kSoldierSword{"_Sword.png", 15, 14, 200, "objetosSuperioresHeroe", Place::AboveHero, true};
+// A monster's claw: four frames of the six, resting on the fourth, full size.
+constexpr EffectKind kClaw{".png", 6, 4, 100, "objetosSuperioresHeroe", Place::AboveHero, false, 4};
 
 pf::SpritePtr makeEffect(const EffectKind& kind, const std::string& name, const std::string& title,
                          const pf::TileMapPtr& mapa, const pf::Object* heroe, const Valores& v) {
@@ -38,7 +41,7 @@ pf::SpritePtr makeEffect(const EffectKind& kind, const std::string& name, const 
                                           {kEffectFrame, kEffectFrame, kind.sheetFrames});
   pf::Sequence off;
   off.name = "off";
-  off.frames = {kind.sheetFrames};
+  off.frames = {kind.offFrame ? kind.offFrame : kind.sheetFrames};
   off.time = 1;
   off.loopCount = 1;
   pf::Sequence on;
@@ -94,6 +97,11 @@ void animacionesEnemigosGolpes(FoeHitEffects& fx, const pf::TileMapPtr& mapa, co
 void animacionesEnemigosEspada(FoeHitEffects& fx, const pf::TileMapPtr& mapa, const pf::Object& heroe,
                                const Valores& v) {
   fx.e1SwordAnimation = makeEffect(kSoldierSword, "Soldado1", "e1SwordAnimation", mapa, &heroe, v);
+}
+
+void animacionGarra(FoeHitEffects& fx, const pf::TileMapPtr& mapa, const pf::Object& heroe, const Valores& v,
+                    const std::string& title) {
+  fx.e1SwordAnimation = makeEffect(kClaw, "Attack1", title, mapa, &heroe, v);
 }
 
 void playEffectAt(const pf::SpritePtr& effect, float x, float y) {

@@ -48,6 +48,11 @@ void animacionesEnemigosGolpes(FoeHitEffects& fx, const pf::TileMapPtr& mapa, co
 void animacionesEnemigosEspada(FoeHitEffects& fx, const pf::TileMapPtr& mapa, const pf::Object& heroe,
                                const Valores& v);
 
+// The monsters' claw on the hero ("animations/Attack1.png", shown at full
+// size 16 px above him) under the room's title for it.
+void animacionGarra(FoeHitEffects& fx, const pf::TileMapPtr& mapa, const pf::Object& heroe, const Valores& v,
+                    const std::string& title);
+
 // Moves an effect to (x, y) and plays its "on" sequence from the start.
 void playEffectAt(const pf::SpritePtr& effect, float x, float y);
 

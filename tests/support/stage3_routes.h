@@ -179,6 +179,30 @@ class Stage3Fixture : public FightFixture {
     LevelScene* r = room();
     return !r || r != room_ || r->finNivel();
   }
+  // Watches the room being played from inside its frames: on the frame it
+  // is finished (the exit or a death), before the next room is built, it
+  // notes the clock shown and runs alTerminar_, for what a test wants to see
+  // of the room at its end.
+  void vigilarFinal() {
+    terminado_ = false;
+    vigia_.remove();
+    nombreJugado_ = room_ ? room_->config().nombreNivel : "";
+    vigia_ = pf::Runtime::onFrame([this](const pf::FrameEvent&) {
+      // The room may have asked for the next one, which is then already
+      // built and current; it stands itself until its teardown.
+      if (terminado_ || !room_ || pf::SceneManager::loaded(nombreJugado_) != room_) return;
+      if (room_->finNivel()) {
+        terminado_ = true;
+        const auto& t = room_->reloj().relojTexto;
+        relojAlFinal_ = t ? t->text() : std::string();
+        if (alTerminar_) alTerminar_();
+        return;
+      }
+      // Added again, so that it stays after whatever the room adds during
+      // its frames (a crystal's test once it shows).
+      vigilarFinal();
+    });
+  }
 
   // ---- the map as the player reads it ----
 
@@ -705,6 +729,7 @@ class Stage3Fixture : public FightFixture {
   // The running room as the route player's: its bodies that shut tiles.
   bool beginRoute() {
     room_ = room();
+    vigilarFinal();
     if (!room_) return false;
     shut_.clear();
     if (auto rock = shownSprite("Objeto")) shut_.push_back(rock);
@@ -754,7 +779,8 @@ class Stage3Fixture : public FightFixture {
     s.left = game().secondsLeft;
     s.seconds = (pf::Engine::frame() - frame0) / 30.0;
     s.hp = game().HP;
-    s.clock = textOf("relojTexto");
+    vigia_.remove();
+    s.clock = terminado_ ? relojAlFinal_ : textOf("relojTexto");
     if (!won) {
       ADD_FAILURE() << s.room << " not won: hero at (" << (heroe() ? heroe()->x : -1) << ", "
                     << (heroe() ? heroe()->y : -1) << "), HP " << game().HP << ", " << game().secondsLeft
@@ -767,6 +793,11 @@ class Stage3Fixture : public FightFixture {
 
   static constexpr float kTol = 2.5f;
   LevelScene* room_ = nullptr;
+  bool terminado_ = false;
+  std::string relojAlFinal_;
+  std::function<void()> alTerminar_;
+  pf::Listener vigia_;
+  std::string nombreJugado_;
   std::vector<pf::ObjectPtr> shut_;   // bodies of the room that shut tiles while they stand
   bool attackHeld_ = false;
   int keysTaken_ = 0;

@@ -1,0 +1,82 @@
+#include "levels/rooms/room_scene.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace ostrevia {
+
+RoomConfig salaCard(const std::string& nombre, Tile start, Tile crystal, const std::string& siguiente) {
+  RoomConfig c;
+  c.nombreNivel = nombre;
+  c.tituloEs = "nivel" + nombre.substr(nombre.find_first_of("0123456789"));
+  c.mapFile = "maps/" + nombre + ".json";
+  c.mapX = 0;
+  c.mapY = 0;
+  c.camera = kCamaraSala;
+  c.start = start;
+  c.crystal = crystal;
+  c.siguiente = siguiente;
+  c.blackBackground = false;
+  c.heroStepGeneral = true;
+  c.combatButtons = true;
+  c.armasOcultas = true;
+  c.foeHudInView = true;
+  c.foeHudFont = pf::Font::System;
+  c.foeHudWidth = 128;
+  c.caraEnemigo = "faces/Soldado1.png";
+  c.pasos = kPasosSala;
+  CrystalStyle& st = c.crystalStyle;
+  st.layer = "paredes";
+  st.sequence = "girando";
+  st.needsShown = true;
+  st.needsWeaponHidden = true;
+  st.needsBallHidden = true;
+  st.leftOnLayer = true;
+  c.pelea = FightCard{};
+  c.pelea->tipoEnemigo = "Monster3";
+  c.pelea->muertoDejaElMapa = false;
+  c.pelea->liberaTodos = true;
+  c.pelea->tinteAcumulado = true;
+  return c;
+}
+
+FoeStats monstruoStats() {
+  FoeStats s;
+  s.hpMax = s.hp = 20;
+  s.atack = 3;
+  s.cooldownTime = 1500;
+  s.pow = 0;
+  s.speed = 2;
+  s.vision = 160;
+  s.taunt = false;
+  s.contact = 33;
+  return s;
+}
+
+RoomConfig monstruosCard(const std::string& nombre, Tile start, Tile crystal, const std::string& siguiente,
+                         std::vector<TileXY> tiles) {
+  RoomConfig c = salaCard(nombre, start, crystal, siguiente);
+  c.armasOcultas = false;
+  c.caraEnemigo = "faces/Spider.png";
+  FightCard& f = *c.pelea;
+  f.stats = monstruoStats();
+  f.cantidad = static_cast<int>(tiles.size());
+  f.colocacion = {.inicial = tiles.empty() ? TileXY{} : tiles.front(), .tiles = std::move(tiles), .porIndice = true};
+  return c;
+}
+
+void pasoTras(RoomConfig& c, const std::string& despues, const std::string& paso) {
+  auto it = std::find(c.pasos.begin(), c.pasos.end(), despues);
+  c.pasos.insert(it == c.pasos.end() ? it : it + 1, paso);
+}
+
+void registerRoomScenes(Game& game) {
+  const std::pair<const char*, std::unique_ptr<pf::Scene> (*)(Game&)> rooms[] = {
+      {"level16", &makeLevel16}, {"level17", &makeLevel17}, {"level18", &makeLevel18}, {"level19", &makeLevel19},
+      {"level22", &makeLevel22}, {"level24", &makeLevel24}, {"level25", &makeLevel25}, {"level26", &makeLevel26},
+  };
+  for (const auto& [name, make] : rooms)
+    pf::SceneManager::registerScene(name, [&game, make = make] { return make(game); });
+}
+
+}  // namespace ostrevia

@@ -1,0 +1,72 @@
+// The room scene: the level scene as the monster rooms (level16, level19,
+// level22) and the later puzzle rooms (level17, level18, level24, level25,
+// level26) run it. A room's card is a RoomConfig made by salaCard(); a room
+// that adds objects is a LevelScene subclass in its own file.
+//
+// What every room here shares: the hero stepped by the toolkit, the crystal
+// test first each frame, then the room's own steps ("sala" and any the card
+// names), then the fight's steps. Every room has a fight: the puzzle rooms'
+// has no foes and their attack and skill buttons stay hidden, so its steps
+// run and find nothing to do. The crystal is taken only while it shows and
+// neither the weapon nor the ready ball does, and is hidden, not removed.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "levels/level_scene.h"
+#include "platform/platform.h"
+#include "shell/game.h"
+
+namespace ostrevia {
+
+// Hero, crystal, the room's checks, foe death, foe chase, contact hits,
+// sword, balls, cast.
+inline const std::vector<std::string> kPasosSala = {
+    "movimientoFrame", "CrystalCollision", "sala",           "comprobarMuerteEnemigos", "EnemyMovimiento",
+    "EnemyDamage",     "ataquePJ",         "moverEnergyBall", "lanzarSkill"};
+
+// The camera margins most rooms here share.
+inline constexpr CameraMargins kCamaraSala{-144, 48, -9.6f, 6.4f};
+
+// A room's card: title "nivelNN" in Spanish, map "maps/" + name + ".json" at
+// (0, 0), kCamaraSala, the soldier's face on the (hidden) foe HUD, the
+// crystal "girando" on `paredes` with the box 16 either side, 42 above and
+// 32 below; no foes and the attack and skill buttons hidden. A room that
+// names its own step puts it into `pasos` where its card says.
+RoomConfig salaCard(const std::string& nombre, Tile start, Tile crystal, const std::string& siguiente);
+
+// A monster room's card: salaCard with the buttons shown, the spider's face
+// and `cantidad` spiders (charas/Monster3.png) at `tiles`, with the monster
+// rules (a 1500 ms lock that any foe's cool-down lifts for all).
+RoomConfig monstruosCard(const std::string& nombre, Tile start, Tile crystal, const std::string& siguiente,
+                         std::vector<TileXY> tiles);
+
+// The spiders' stats: 20 HP, 3 HP a hit once every 1500 ms, 2 px a frame,
+// 160 px of vision, no taunt, a 33 px contact square.
+FoeStats monstruoStats();
+
+// Inserts `paso` into a card's step list right after `despues`.
+void pasoTras(RoomConfig& c, const std::string& despues, const std::string& paso);
+
+// The rooms of this scene, by name, and their registration.
+RoomConfig level16Card();
+RoomConfig level17Card();
+RoomConfig level18Card();
+RoomConfig level19Card();
+RoomConfig level22Card();
+RoomConfig level24Card();
+RoomConfig level25Card();
+RoomConfig level26Card();
+std::unique_ptr<pf::Scene> makeLevel16(Game& game);
+std::unique_ptr<pf::Scene> makeLevel17(Game& game);
+std::unique_ptr<pf::Scene> makeLevel18(Game& game);
+std::unique_ptr<pf::Scene> makeLevel19(Game& game);
+std::unique_ptr<pf::Scene> makeLevel22(Game& game);
+std::unique_ptr<pf::Scene> makeLevel24(Game& game);
+std::unique_ptr<pf::Scene> makeLevel25(Game& game);
+std::unique_ptr<pf::Scene> makeLevel26(Game& game);
+void registerRoomScenes(Game& game);
+
+}  // namespace ostrevia
