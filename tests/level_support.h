@@ -34,7 +34,7 @@ inline const pf::Color kClock1{0.3f, 1, 0}, kClock2{0.9f, 1, 0.2f}, kClock3{1, 0
 inline const pf::Color kGreen{0.2f, 0.81f, 0.2f}, kYellow{1, 0.85f, 0}, kRed{1, 0, 0};
 
 class LevelFixture : public GameFixture {
- protected:
+ public:
   // Boots straight into a room, with a fresh audio log.
   void bootRoom(const std::string& name) {
     boot(name);

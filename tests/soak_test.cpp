@@ -47,7 +47,8 @@ std::ostream& operator<<(std::ostream& os, const SoakCase& c) {
 const std::set<std::string> kKnownScenes = {
     "splash",  "loading", "language", "menu",    "options", "creditos", "worldMap", "myHeroes",
     "upgrade", "continue", "gameOver", "level0", "level1",  "level2",   "level3",   "level4",
-    "level5",  "level6",  "level7",   "level8",  "level9",   "level21",  "level23",  "level27",
+    "level5",  "level6",  "level7",   "level8",  "level9",   "level16",  "level17",  "level18",
+    "level19", "level21", "level22",  "level23", "level24",  "level25",  "level26",  "level27",
     "level28", "level29"};
 
 const std::array<std::string, 8> kPad = {"flechaArriba",    "flechaAbajo",    "flechaIzquierda",
@@ -494,7 +495,18 @@ INSTANTIATE_TEST_SUITE_P(
                   {"ForgottenKnight_Sk.txt", "4"}, {"ForgottenKnight_MP.txt", "10"}}, 5000},
         SoakCase{"Level28", "level28", 33, {{"W.txt", "29"}, {"PJ.txt", "Sol"}, {"Sol_Sk.txt", "4"}}, 5000},
         SoakCase{"Level29Easy", "level29", 34,
-                 {{"W.txt", "29"}, {"Mode.txt", "easy"}, {"Cron_AT.txt", "10"}, {"Cron_Sk.txt", "4"}}, 5000}),
+                 {{"W.txt", "29"}, {"Mode.txt", "easy"}, {"Cron_AT.txt", "10"}, {"Cron_Sk.txt", "4"}}, 5000},
+        // The monster rooms and the later puzzle rooms.
+        SoakCase{"Level16", "level16", 35, {{"W.txt", "19"}, {"Cron_Sk.txt", "3"}}, 5000},
+        SoakCase{"Level17Easy", "level17", 36, {{"W.txt", "19"}, {"Mode.txt", "easy"}}, 5000},
+        SoakCase{"Level18", "level18", 37, {{"W.txt", "19"}}, 5000},
+        SoakCase{"Level19", "level19", 38, {{"W.txt", "19"}, {"PJ.txt", "Sol"}, {"Sol_Sk.txt", "4"}}, 5000},
+        SoakCase{"Level22", "level22", 39,
+                 {{"W.txt", "29"}, {"PJ.txt", "ForgottenKnight"}, {"ForgottenKnight_unlock.txt", "1"},
+                  {"ForgottenKnight_Sk.txt", "4"}}, 5000},
+        SoakCase{"Level24", "level24", 40, {{"W.txt", "29"}}, 5000},
+        SoakCase{"Level25Easy", "level25", 41, {{"W.txt", "29"}, {"Mode.txt", "easy"}}, 5000},
+        SoakCase{"Level26", "level26", 42, {{"W.txt", "29"}}, 5000}),
     [](const ::testing::TestParamInfo<SoakCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

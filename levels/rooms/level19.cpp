@@ -1,4 +1,6 @@
-// level19: its card; the room's own objects come with its map.
+// level19: the last room of stage two, ten spiders between the start and
+// the exit crystal, which shows from the start: the player may fight them or
+// run past. Nothing of its own beyond its card.
 #include "levels/rooms/room_scene.h"
 
 namespace ostrevia {
@@ -8,6 +10,7 @@ RoomConfig level19Card() {
                                {{13, 6}, {3, 6}, {13, 15}, {3, 13}, {6, 10}, {15, 3}, {16, 9}, {18, 16}, {4, 4}, {9, 5}});
   c.camera = CameraMargins{-144, 96, -9.6f, 6.4f};
   c.pelea->tinteAcumulado = false;   // a new hit's tint replaces the running one
+  masSonidos(c, kSonidosSiete);
   return c;
 }
 

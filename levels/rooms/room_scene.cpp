@@ -25,6 +25,7 @@ RoomConfig salaCard(const std::string& nombre, Tile start, Tile crystal, const s
   c.foeHudWidth = 128;
   c.caraEnemigo = "faces/Soldado1.png";
   c.pasos = kPasosSala;
+  c.sonidos = kSonidosSala;
   CrystalStyle& st = c.crystalStyle;
   st.layer = "paredes";
   st.sequence = "girando";
@@ -63,6 +64,10 @@ RoomConfig monstruosCard(const std::string& nombre, Tile start, Tile crystal, co
   f.cantidad = static_cast<int>(tiles.size());
   f.colocacion = {.inicial = tiles.empty() ? TileXY{} : tiles.front(), .tiles = std::move(tiles), .porIndice = true};
   return c;
+}
+
+void masSonidos(RoomConfig& c, const std::vector<std::string>& sonidos) {
+  c.sonidos.insert(c.sonidos.end(), sonidos.begin(), sonidos.end());
 }
 
 void pasoTras(RoomConfig& c, const std::string& despues, const std::string& paso) {

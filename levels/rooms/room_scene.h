@@ -27,6 +27,17 @@ inline const std::vector<std::string> kPasosSala = {
     "movimientoFrame", "CrystalCollision", "sala",           "comprobarMuerteEnemigos", "EnemyMovimiento",
     "EnemyDamage",     "ataquePJ",         "moverEnergyBall", "lanzarSkill"};
 
+// Sounds loaded at the build, beyond the exit's and the hero's own (which
+// the level scene and the fight load): what every room here plays, and the
+// seven of the rooms with switches, bombs, foes and doors.
+inline const std::vector<std::string> kSonidosSala = {"audio/SE/Sleep.mp3", "audio/SE/Saint6.mp3",
+                                                      "audio/SE/Powerup.mp3", "audio/SE/Slash2.mp3"};
+inline const std::vector<std::string> kSonidosSiete = {
+    "audio/SE/Switch2.mp3", "audio/SE/Bomba.mp3",    "audio/SE/Chime2.mp3", "audio/SE/Cancel1.mp3",
+    "audio/SE/Damage1.mp3", "audio/SE/Monster3.mp3", "audio/SE/Open3.mp3"};
+// Adds sounds to a card's list.
+void masSonidos(RoomConfig& c, const std::vector<std::string>& sonidos);
+
 // The camera margins most rooms here share.
 inline constexpr CameraMargins kCamaraSala{-144, 48, -9.6f, 6.4f};
 
@@ -46,6 +57,19 @@ RoomConfig monstruosCard(const std::string& nombre, Tile start, Tile crystal, co
 // The spiders' stats: 20 HP, 3 HP a hit once every 1500 ms, 2 px a frame,
 // 160 px of vision, no taunt, a 33 px contact square.
 FoeStats monstruoStats();
+
+// The action button's own steps in these rooms: every event marks the four
+// arrows changed; while the room runs, a press tints the button red and a
+// release white again. True for the release the room then acts on; once the
+// room is finished the button does nothing more, not even the tint.
+inline bool soltarAccion(const pf::TouchEvent& e, ArrowPad& flechas, pf::Object& boton, bool finNivel) {
+  for (bool& c : flechas.changed) c = true;
+  if (finNivel) return false;
+  if (e.phase == pf::Phase::Began) boton.setFillColor(1, 0.3f, 0.2f);
+  if (e.phase != pf::Phase::Ended) return false;
+  boton.setFillColor(1, 1, 1);
+  return true;
+}
 
 // Inserts `paso` into a card's step list right after `despues`.
 void pasoTras(RoomConfig& c, const std::string& despues, const std::string& paso);

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -87,6 +88,67 @@ inline void expectCameraBounds(const RoomConfig& c, EdgeWalls edges = EdgeWalls:
   if (edges == EdgeWalls::Checked) expectEdgesWalled(*grid, c.mapFile);
   ASSERT_TRUE(c.camera);
   expectCameraBounds(*grid, *c.camera, c.nombreNivel);
+}
+
+// A room's compiled map; an empty grid (and a failure) when it cannot load.
+inline MapGrid loadGrid(const std::string& file) {
+  std::string error;
+  auto grid = MapGrid::load(mapPath(file), &error);
+  EXPECT_TRUE(grid) << error;
+  return grid ? *grid : MapGrid{};
+}
+inline MapGrid loadGrid(const RoomConfig& c) { return loadGrid(c.mapFile); }
+
+// The layers the game draws its own objects in; any other tile layer is
+// decoration, drawn above them.
+inline bool gameLayer(const std::string& name) {
+  return name == "terreno" || name == "paredes" || name == "objetos" || name == "objetosSuperioresHeroe";
+}
+
+// The named tiles open (off walls), a decoration layer in the map, and no
+// decoration drawn over a named tile.
+inline void expectNamedTilesBare(const MapGrid& grid, const std::string& file, const std::vector<TilePos>& named) {
+  Requirements req;
+  req.open = named;
+  Result r = check(grid, req);
+  EXPECT_TRUE(r.ok) << r.message();
+  EXPECT_TRUE(std::any_of(grid.layers().begin(), grid.layers().end(),
+                          [](const std::string& l) { return !gameLayer(l) && l != "spots"; }))
+      << file << " has no decoration layer";
+  for (const TilePos& p : named)
+    for (const std::string& l : grid.tileLayersAt(tileOf(p.x), tileOf(p.y)))
+      EXPECT_TRUE(gameLayer(l)) << file << ": layer " << l << " draws over " << text(p);
+}
+
+// The 3 by 3 tiles round a tile where foes appear, all open: bodies pushed
+// apart there are not wedged against a wall.
+inline std::vector<TilePos> around(TilePos t) {
+  std::vector<TilePos> out;
+  for (int dy = -1; dy <= 1; ++dy)
+    for (int dx = -1; dx <= 1; ++dx) out.push_back({t.x + dx, t.y + dy});
+  return out;
+}
+
+// The routes to the targets of the hero's body (or, with a zero walker,
+// anything that fits a tile) from `start`, with the `solid` tiles walled.
+inline std::vector<Route> routes(const MapGrid& grid, TilePos start, const std::vector<TilePos>& targets,
+                                 const std::vector<TilePos>& solid, Walker walker = {32, 32, 4}) {
+  Requirements req;
+  req.start = start;
+  req.targets = targets;
+  req.solid = solid;
+  req.walker = walker;
+  Result r = check(grid, req);
+  r.routes.resize(targets.size());
+  return r.routes;
+}
+
+// Which of the targets the hero's body reaches from the start.
+inline std::vector<bool> reached(const MapGrid& grid, TilePos start, const std::vector<TilePos>& targets,
+                                 const std::vector<TilePos>& solid, Walker walker = {32, 32, 4}) {
+  std::vector<bool> out;
+  for (const Route& route : routes(grid, start, targets, solid, walker)) out.push_back(route.reachable);
+  return out;
 }
 
 }  // namespace ostrevia::roommaps

@@ -25,61 +25,14 @@ const CameraMargins kCamera{-144, 48, -9.6f, 6.4f};
 // A zombie of level23 walks 1 px a frame.
 constexpr double kSlowZombiePxPerSecond = 30;
 
-MapGrid load(const std::string& file) {
-  std::string error;
-  auto grid = MapGrid::load(mapPath(file), &error);
-  EXPECT_TRUE(grid) << error;
-  return grid ? *grid : MapGrid{};
-}
-
-// The layers the game draws its own objects in; any other tile layer is
-// decoration, drawn above them.
-bool gameLayer(const std::string& name) {
-  return name == "terreno" || name == "paredes" || name == "objetos" || name == "objetosSuperioresHeroe";
-}
-
 // Every map here: the game's layers and at least one decoration layer,
 // walls all round, and every named tile inside, off walls and with no
 // decoration drawn over it.
 void expectRoomBasics(const std::string& file, const std::vector<TilePos>& named) {
-  const MapGrid grid = load(file);
+  const MapGrid grid = loadGrid(file);
   ASSERT_GT(grid.width(), 0) << file;
   expectEdgesWalled(grid, file);
-  Requirements req;
-  req.open = named;
-  Result r = check(grid, req);
-  EXPECT_TRUE(r.ok) << r.message();
-  EXPECT_TRUE(std::any_of(grid.layers().begin(), grid.layers().end(),
-                          [](const std::string& l) { return !gameLayer(l) && l != "spots"; }))
-      << file << " has no decoration layer";
-  for (const TilePos& p : named)
-    for (const std::string& l : grid.tileLayersAt(tileOf(p.x), tileOf(p.y)))
-      EXPECT_TRUE(gameLayer(l)) << file << ": layer " << l << " draws over " << text(p);
-}
-
-// The 3 by 3 tiles round a tile where foes appear, all open: bodies pushed
-// apart there are not wedged against a wall.
-std::vector<TilePos> around(TilePos t) {
-  std::vector<TilePos> out;
-  for (int dy = -1; dy <= 1; ++dy)
-    for (int dx = -1; dx <= 1; ++dx) out.push_back({t.x + dx, t.y + dy});
-  return out;
-}
-
-// Which targets the hero's body reaches from the start, with the `solid`
-// tiles walled.
-std::vector<bool> reached(const MapGrid& grid, TilePos start, const std::vector<TilePos>& targets,
-                          const std::vector<TilePos>& solid, Walker walker = {32, 32, 4}) {
-  Requirements req;
-  req.start = start;
-  req.targets = targets;
-  req.solid = solid;
-  req.walker = walker;
-  Result r = check(grid, req);
-  std::vector<bool> out;
-  for (const Route& route : r.routes) out.push_back(route.reachable);
-  out.resize(targets.size(), false);
-  return out;
+  expectNamedTilesBare(grid, file, named);
 }
 
 void expectReachable(const MapGrid& grid, TilePos start, const std::vector<TilePos>& targets,
@@ -156,7 +109,7 @@ TEST(Rooms3Maps, Level21TilesDoorsAndCamera) {
   for (const auto& options : kL21Keys) named.insert(named.end(), options.begin(), options.end());
   for (int y = 3; y <= 21; ++y) named.push_back({45, double(y)});   // doors and the floor between them
   expectRoomBasics(file, named);
-  const MapGrid grid = load(file);
+  const MapGrid grid = loadGrid(file);
   expectCameraBounds(grid, kCamera, file);
   EXPECT_GE(grid.width(), 47);
   EXPECT_GE(grid.height(), 44);
@@ -168,7 +121,7 @@ TEST(Rooms3Maps, Level21TilesDoorsAndCamera) {
 }
 
 TEST(Rooms3Maps, Level21KeysLieBeforeTheDoorsAndTheRockIsTheOnlyWayNorth) {
-  const MapGrid grid = load("maps/level21.json");
+  const MapGrid grid = loadGrid("maps/level21.json");
   std::vector<TilePos> keys;
   for (const auto& options : kL21Keys) keys.insert(keys.end(), options.begin(), options.end());
   std::vector<TilePos> all = keys;
@@ -189,7 +142,7 @@ TEST(Rooms3Maps, Level21KeysLieBeforeTheDoorsAndTheRockIsTheOnlyWayNorth) {
 }
 
 TEST(Rooms3Maps, Level21WalksToTheRockAndRoundAllTheKeys) {
-  const MapGrid grid = load("maps/level21.json");
+  const MapGrid grid = loadGrid("maps/level21.json");
   const TilePos rockFace = at(320, 1152 + 16);   // pressed against the rock from the south
   const double toRock = walkSeconds("maps/level21.json", {kL21Start, rockFace}, {});
   const double toTime = walkSeconds("maps/level21.json", {kL21Start, kL21TimeSouth}, {});
@@ -273,7 +226,7 @@ TEST(Rooms3Maps, Level23HallLetsTheHeroPastTheBlockOfTwenty) {
   std::vector<TilePos> named{start, crystal, read, {5, 5}, at(144, 120)};
   named.insert(named.end(), block.begin(), block.end());
   expectRoomBasics(file, named);
-  const MapGrid grid = load(file);
+  const MapGrid grid = loadGrid(file);
   EXPECT_GE(grid.height(), 58);
   // The scroll hangs on the top wall, nothing drawn over it.
   EXPECT_TRUE(grid.wall(tileOf(scroll.x), tileOf(scroll.y)));
@@ -322,7 +275,7 @@ TEST(Rooms3Maps, Level27LaneWeavesToTheCrystalWithRoomForTheDead) {
   for (const TilePos& s : spawns)
     for (const TilePos& t : around(s)) named.push_back(t);
   expectRoomBasics(file, named);
-  const MapGrid grid = load(file);
+  const MapGrid grid = loadGrid(file);
   expectCameraBounds(grid, kCamera, file);
   EXPECT_GE(grid.width(), 48);
   EXPECT_GE(grid.height(), 13);
@@ -350,7 +303,7 @@ TEST(Rooms3Maps, Level28CrystalOnlyThroughTheKeyDoor) {
   for (const TilePos& s : spawns)
     for (const TilePos& t : around(s)) named.push_back(t);
   expectRoomBasics(file, named);
-  const MapGrid grid = load(file);
+  const MapGrid grid = loadGrid(file);
   expectCameraBounds(grid, kCamera, file);
   expectDoorInWall(grid, door);
   // The crypt passage: one tile wide from the door up to the crystal, shut above.
@@ -383,7 +336,7 @@ TEST(Rooms3Maps, Level29CrystalRoundAWallAndOpenGroundForTheDead) {
   std::vector<TilePos> named{start, crystal, hidden};
   for (const TilePos& t : around(spawn)) named.push_back(t);
   expectRoomBasics(file, named);
-  const MapGrid grid = load(file);
+  const MapGrid grid = loadGrid(file);
   expectCameraBounds(grid, kCamera, file);
   EXPECT_GE(grid.width(), 28);
   EXPECT_GE(grid.height(), 22);

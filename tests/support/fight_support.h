@@ -17,7 +17,7 @@
 namespace ostrevia::testing {
 
 class FightFixture : public LevelFixture {
- protected:
+ public:
   Fight* fight() {
     LevelScene* r = room();
     return r ? r->pelea() : nullptr;

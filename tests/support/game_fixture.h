@@ -12,7 +12,7 @@
 namespace ostrevia::testing {
 
 class GameFixture : public ::testing::Test {
- protected:
+ public:   // public, so that a room's play-through can be a function of the fixture
   GameFixture();
   ~GameFixture() override;
 

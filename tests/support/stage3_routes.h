@@ -121,7 +121,7 @@ struct Salida3 {
 };
 
 class Stage3Fixture : public FightFixture {
- protected:
+ public:
   // The stats bought with stage one's, stage two's and their bosses' gold
   // (5 + 600 + 1500 + 900 + 2000 = 5005 at most), Cron's price list, level k
   // to k + 1:
@@ -131,13 +131,15 @@ class Stage3Fixture : public FightFixture {
   //   Speed 4 (4.5):       250 + 500 + 750        = 1500
   // 4850 in all; Power, MP and the skill stay at level 1 (no skill balls).
   static constexpr int kAtack = 5, kAttackSpeed = 5, kHP = 4, kSpeed = 4, kCoste = 4850, kOro = 5005;
-  // What the levels cost by the game's own price list.
-  static int coste() {
+  // What stat levels of Cron cost from level 1, by the game's own price list.
+  static int costeCron(std::initializer_list<std::pair<Stat, int>> niveles) {
     int total = 0;
-    for (auto [stat, level] : {std::pair{Stat::Att, kAtack}, std::pair{Stat::Ats, kAttackSpeed},
-                               std::pair{Stat::HP, kHP}, std::pair{Stat::Speed, kSpeed}})
+    for (auto [stat, level] : niveles)
       for (int k = 1; k < level; ++k) total += statPrice("Cron", stat, k);
     return total;
+  }
+  static int coste() {
+    return costeCron({{Stat::Att, kAtack}, {Stat::Ats, kAttackSpeed}, {Stat::HP, kHP}, {Stat::Speed, kSpeed}});
   }
   void presetCron() {
     ASSERT_EQ(coste(), kCoste);
