@@ -139,11 +139,17 @@ class LevelFixture : public GameFixture {
     return nullptr;
   }
   // Steps until a new room instance runs (the next room, or this one
-  // rebuilt), its fade over; nullptr on a timeout.
+  // rebuilt), its fade over; nullptr on a timeout. The room that ran is told
+  // apart by its owner while it still runs, since a room built afresh may
+  // take the very address of the one it replaces.
   LevelScene* nextRoom(const LevelScene* previous, int maxFrames = 200) {
+    const bool running = previous && room() == previous;
+    const pf::OwnerId was = running ? previous->ownerId() : 0;
     for (int i = 0; i < maxFrames; ++i) {
       LevelScene* r = room();
-      if (r && r != previous && !r->tornDown() && !pf::SceneManager::inTransition()) return r;
+      // Not running any more when asked: whatever room runs now is a new one.
+      const bool fresh = r && (!running || r->ownerId() != was) && !r->tornDown();
+      if (fresh && !pf::SceneManager::inTransition()) return r;
       step();
     }
     return nullptr;
