@@ -6,34 +6,20 @@
 namespace ostrevia {
 
 RoomConfig salaCard(const std::string& nombre, Tile start, Tile crystal, const std::string& siguiente) {
-  RoomConfig c;
-  c.nombreNivel = nombre;
-  c.tituloEs = "nivel" + nombre.substr(nombre.find_first_of("0123456789"));
-  c.mapFile = "maps/" + nombre + ".json";
-  c.mapX = 0;
-  c.mapY = 0;
-  c.camera = kCamaraSala;
-  c.start = start;
-  c.crystal = crystal;
-  c.siguiente = siguiente;
-  c.blackBackground = false;
-  c.heroStepGeneral = true;
-  c.combatButtons = true;
+  // A combat room's card (title, map, camera, the stepping hero, the fight's
+  // buttons and foe HUD), with what these rooms do their own way.
+  RoomConfig c = combatCard(nombre, start, crystal, siguiente);
   c.armasOcultas = true;
-  c.foeHudInView = true;
-  c.foeHudFont = pf::Font::System;
-  c.foeHudWidth = 128;
   c.caraEnemigo = "faces/Soldado1.png";
+  c.tituloEnVista = false;
   c.pasos = kPasosSala;
   c.sonidos = kSonidosSala;
   CrystalStyle& st = c.crystalStyle;
   st.layer = "paredes";
   st.sequence = "girando";
-  st.needsShown = true;
-  st.needsWeaponHidden = true;
+  st.cincoColores = false;
+  st.boxBelow = 32;
   st.needsBallHidden = true;
-  st.leftOnLayer = true;
-  c.pelea = FightCard{};
   c.pelea->tipoEnemigo = "Monster3";
   c.pelea->muertoDejaElMapa = false;
   c.pelea->liberaTodos = true;

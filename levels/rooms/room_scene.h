@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "levels/fight/combat_room.h"
 #include "levels/level_scene.h"
 #include "platform/platform.h"
 #include "shell/game.h"
@@ -38,14 +39,12 @@ inline const std::vector<std::string> kSonidosSiete = {
 // Adds sounds to a card's list.
 void masSonidos(RoomConfig& c, const std::vector<std::string>& sonidos);
 
-// The camera margins most rooms here share.
-inline constexpr CameraMargins kCamaraSala{-144, 48, -9.6f, 6.4f};
-
-// A room's card: title "nivelNN" in Spanish, map "maps/" + name + ".json" at
-// (0, 0), kCamaraSala, the soldier's face on the (hidden) foe HUD, the
-// crystal "girando" on `paredes` with the box 16 either side, 42 above and
-// 32 below; no foes and the attack and skill buttons hidden. A room that
-// names its own step puts it into `pasos` where its card says.
+// A room's card: the combat room's card (title "nivelNN" in Spanish, map
+// "maps/" + name + ".json" at (0, 0), kCamaraCombate, the stepping hero)
+// with the soldier's face on the (hidden) foe HUD, the crystal "girando" on
+// `paredes` with the box 16 either side, 42 above and 32 below, no foes and
+// the attack and skill buttons hidden. A room that names its own step puts
+// it into `pasos` where its card says.
 RoomConfig salaCard(const std::string& nombre, Tile start, Tile crystal, const std::string& siguiente);
 
 // A monster room's card: salaCard with the buttons shown, the spider's face
