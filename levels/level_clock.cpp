@@ -44,7 +44,7 @@ void LevelScene::bonusReloj(int segundos, bool detener) {
   // from now, and its last one is the tick that reaches 0.
   countDownTimer_.cancel();
   iniciarCuentaAtras();
-  if (detener) countDownTimer_.pause();
+  if (detener || controlesPausados_) countDownTimer_.pause();
 }
 
 }  // namespace ostrevia

@@ -32,7 +32,7 @@ constexpr int kDiagY[4] = {-1, 1, -1, 1};
 
 void LevelScene::crearFlechas() {
   const Valores& v = game.valores;
-  transparencia_ = v.flechaTransparencia;
+  transparencia_ = cfg_.transparencia.value_or(v.flechaTransparencia);
   const float w = v.flechaAncho, h = v.flechaAlto;
   flechas_.flechaArriba() =
       imagen(v.flechaImagenArriba, w, h, v.flechaArribaX, v.flechaArribaY, transparencia_, "flechaArriba");

@@ -69,15 +69,10 @@ void LevelScene::show(pf::ScenePhase phase) {
   registrarFlechas();  // 21
   touchListener_ = pf::Runtime::onTouch([this](const pf::TouchEvent& e) { return touchGeneral(e); });   // 23
   refrescarHUDHeroe();  // 24
-  menu_.botonMenu->onTouch([this](const pf::TouchEvent&) {   // 25: Restart
-    reiniciar();
-    return false;
-  });
+  registrarBotonMenu();   // 25: Restart
   if (pelea_) pelea_->registrarBotones();
   registrarPasos();     // 22, 26: the per-frame steps in the card's order
-  if (cfg_.botonAccionShown || pelea_) {
-    botonAccion_->onTouch([this](const pf::TouchEvent& e) { return accion(e); });
-  }
+  registrarAccion();
   if (cfg_.conContinue) registrarContinue();  // 27
   insertarEnVista();    // 29
   configurarCamara();   // 30
@@ -104,6 +99,46 @@ void LevelScene::crearPelea() {
   pelea_ = std::make_unique<Fight>(std::move(host), *cfg_.pelea);
   pelea_->crear();
   crearObjetosPelea();
+}
+
+void LevelScene::registrarBotonMenu() {
+  menu_.botonMenu->onTouch([this](const pf::TouchEvent&) {
+    reiniciar();
+    return false;
+  });
+}
+
+void LevelScene::registrarAccion() {
+  if (cfg_.botonAccionShown || pelea_) {
+    botonAccion_->onTouch([this](const pf::TouchEvent& e) { return accion(e); });
+  }
+}
+
+void LevelScene::pausarControles() {
+  if (controlesPausados_ || tornDown_) return;
+  controlesPausados_ = true;
+  movimientoPausado_ = movimientoListener_.active();
+  movimientoListener_.remove();
+  for (auto& f : flechas_.main)
+    if (f) f->removeTouch();
+  for (auto& f : flechas_.diagonal)
+    if (f) f->removeTouch();
+  for (pf::Object* o : {static_cast<pf::Object*>(botonInvisible_.get()), static_cast<pf::Object*>(botonAccion_.get()),
+                        static_cast<pf::Object*>(botonAtaque_.get()), static_cast<pf::Object*>(menu_.botonMenu.get())})
+    if (o) o->removeTouch();
+  countDownTimer_.pause();
+}
+
+void LevelScene::reanudarControles() {
+  if (!controlesPausados_ || tornDown_ || finNivel_) return;
+  controlesPausados_ = false;
+  if (movimientoPausado_)
+    movimientoListener_ = pf::Runtime::onFrame([this](const pf::FrameEvent&) { movimientoFrame(); });
+  registrarFlechas();
+  if (pelea_) pelea_->registrarBotonesAtaque();
+  registrarAccion();
+  registrarBotonMenu();
+  countDownTimer_.resume();
 }
 
 void LevelScene::reiniciar() {
@@ -160,14 +195,18 @@ void LevelScene::crearTextoNivel() {
   o.text = nombreNivel_;
   o.x = v.levelTextX;
   o.y = v.levelTextY;
-  o.font = pf::Font::SystemBold;
+  o.font = cfg_.tituloFont;
   o.fontSize = static_cast<float>(v.levelTamano);
   textoNivel_ = pf::Display::newText(o);
   textoNivel_->x = v.levelTextX;
   textoNivel_->y = v.levelTextY;
   textoNivel_->setFillColor(v.levelR, v.levelG, v.levelB);
   textoNivel_->title = "textoNivel";
-  if (game.idioma == "es" && !cfg_.tituloEs.empty()) textoNivel_->setText(cfg_.tituloEs);
+  if (cfg_.tituloVictoria > 0) {
+    textoNivel_->setText(item(idiomaControl(game).victoryText, cfg_.tituloVictoria));
+  } else if (game.idioma == "es" && !cfg_.tituloEs.empty()) {
+    textoNivel_->setText(cfg_.tituloEs);
+  }
   pf::print("level = \t" + nombreNivel_);
 }
 

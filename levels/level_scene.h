@@ -116,6 +116,9 @@ struct RoomConfig {
   std::vector<std::string> pasos;       // per-frame order; empty: kPasosEtapaUno
   std::string tipoTiempo = "lvl";       // the clock a stage's first room starts
   bool conTitulo = true;                // the level title
+  pf::Font tituloFont = pf::Font::SystemBold;
+  int tituloVictoria = 0;               // 1-based entry of victoryText shown as the title (0: the room's name)
+  std::optional<float> transparencia;   // the arrows' and buttons' alpha; unset: flechaTransparencia
   bool tituloEnVista = false;           // in the view before the foe HUD, not above it
   bool conReloj = true;                 // the stage clock counts here
   bool conCrystal = true;               // an exit crystal
@@ -154,6 +157,7 @@ class LevelScene : public pf::Scene {
   const ActionState& accionState() const { return accion_; }
   const pf::SpritePtr& crystal() const { return Crystal_; }
   const pf::SpritePtr& crystalTime() const { return CrystalTime_; }
+  bool controlesPausados() const { return controlesPausados_; }
   // The names of the per-frame steps, in the order they run.
   std::vector<std::string> ordenPasos() const;
 
@@ -170,6 +174,16 @@ class LevelScene : public pf::Scene {
   virtual void reiniciar();                 // the Restart button, any phase
   virtual void movimientoFrame();           // the hero's step, then the view update
   virtual void configurarCamara();
+
+  // A dialogue's hold on the room (the tutorial, the boss fights): the
+  // hero's per-frame step and the touch handlers of the eight arrows,
+  // botonInvisible and the action, attack and Restart buttons are taken
+  // away and the clock is paused; reanudarControles() gives back what was
+  // taken. Pausing twice is one pause; resuming does nothing once the room
+  // is over (the hero dead or the crystal taken) or torn down. A clock bonus
+  // taken during the pause keeps the clock paused.
+  void pausarControles();
+  void reanudarControles();
 
   // Helpers for rooms: a per-frame check (removed at teardown step 4, after the
   // standard listeners, in the order added), a sprite put on a map layer
@@ -215,6 +229,8 @@ class LevelScene : public pf::Scene {
   void tomarCristalTiempo(const pf::SpritePtr& cristal);
   void textoBonus(int segundos, bool esTiempo);
   void registrarContinue();
+  void registrarAccion();
+  void registrarBotonMenu();
   bool respuestaContinue(bool si, const pf::TouchEvent& e);
   void insertarEnVista();
   void play(const std::string& file);
@@ -261,6 +277,7 @@ class LevelScene : public pf::Scene {
   pf::Timer timerContinue_, timerRespuesta_, timerEliminar_;
   bool continueSiControl_ = false, continueNoControl_ = false;
   bool built_ = false, tornDown_ = false;
+  bool controlesPausados_ = false, movimientoPausado_ = false;
 };
 
 }  // namespace ostrevia

@@ -2,7 +2,7 @@
 // options screen. Stays loaded; each showing builds it in the current language.
 #include "languages/texts.h"
 #include "platform/platform.h"
-#include "screens/menu_furniture.h"
+#include "shell/menu_furniture.h"
 #include "screens/scenes.h"
 
 namespace ostrevia {

@@ -4,7 +4,7 @@
 #include <array>
 
 #include "platform/platform.h"
-#include "screens/menu_furniture.h"
+#include "shell/menu_furniture.h"
 #include "screens/scenes.h"
 
 namespace ostrevia {

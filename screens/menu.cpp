@@ -5,7 +5,7 @@
 
 #include "languages/texts.h"
 #include "platform/platform.h"
-#include "screens/menu_furniture.h"
+#include "shell/menu_furniture.h"
 #include "screens/scenes.h"
 
 namespace ostrevia {

@@ -9,7 +9,7 @@
 #include "languages/texts.h"
 #include "platform/platform.h"
 #include "screens/hero_rules.h"
-#include "screens/menu_furniture.h"
+#include "shell/menu_furniture.h"
 #include "screens/scenes.h"
 #include "screens/upgrade_texts.h"
 #include "shell/save_store.h"

@@ -6,7 +6,7 @@
 
 #include "languages/texts.h"
 #include "platform/platform.h"
-#include "screens/menu_furniture.h"
+#include "shell/menu_furniture.h"
 #include "screens/scenes.h"
 #include "screens/world_map_nodes.h"
 

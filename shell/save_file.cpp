@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "platform/platform.h"
+#include "shell/save_batch.h"
 
 namespace ostrevia {
 namespace {
@@ -58,6 +59,7 @@ bool writeSave(const std::string& name, const std::string& value) {
     pf::print("file not found  " + error);
     return false;
   }
+  anotarGuardado(name, value);
   return true;
 }
 

@@ -4,6 +4,7 @@
 #include <array>
 #include <initializer_list>
 
+#include "shell/save_batch.h"
 #include "shell/save_file.h"
 #include "shell/stats.h"
 
@@ -86,6 +87,8 @@ bool isBossName(const std::string& name) {
 }  // namespace
 
 void cargarFicheros(Game& game) {
+  // A batch of saves that a kill cut short is finished before anything is read.
+  finishPendingSaveBatch();
   loadMap(game);
   loadMoney(game);
   loadLanguage(game);

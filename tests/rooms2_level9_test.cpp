@@ -31,7 +31,8 @@ class Level9 : public RoomsFixture {
   int framesUntilRevealed(int max) {
     for (int i = 1; i <= max; ++i) {
       stepWithFigureAway(1);
-      if (level9()->crystalAparece()) return i;
+      // The crystal taken as it shows: the victory scene already runs.
+      if (auto* r = level9(); !r || r->crystalAparece()) return i;
     }
     return -1;
   }

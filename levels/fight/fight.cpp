@@ -1,6 +1,7 @@
 // The fight's build, its foes' side (chase, contact hits, death, HUD) and the
 // waves. The hero's sword and skill are in fight_hero.cpp.
 #include "levels/fight/fight.h"
+#include "levels/fight/persecucion_tutorial.h"
 
 #include <cmath>
 
@@ -35,10 +36,13 @@ void Fight::crear() {
   powerBase_ = power_ = g.Power;   // the fight's own copy of the hero's Power
   skill_ = SkillState{};
   skill_.bolaDerecha[1] = skill_.bolaIzquierda[1] = skill_.bolaArriba[1] = skill_.bolaAbajo[1] = false;
-  sheet_ = pf::Display::newImageSheet("charas/" + kind_.nombre + ".png", {32, 32, 96});
+  sheet_ = pf::Display::newImageSheet(hojaEnemigo(kind_), {32, 32, 96});
   if (h_.rig.heroe) {
     if (kind_.golpe == GolpeHeroe::Garra) {
       animacionGarra(golpes_, h_.rig.mapa, *h_.rig.heroe, g.valores, kind_.tituloGolpe);
+    } else if (kind_.golpe == GolpeHeroe::Espada) {
+      animacionesEnemigosEspada(golpes_, h_.rig.mapa, *h_.rig.heroe, g.valores);
+      golpes_.e1SwordAnimation->title = kind_.tituloGolpe;
     } else {
       animacionesEnemigosGolpes(golpes_, h_.rig.mapa, *h_.rig.heroe, g.valores);
     }
@@ -123,8 +127,13 @@ void Fight::generarOleada() {
 
 void Fight::EnemyMovimiento() {
   const Valores& v = h_.game.valores;
-  for (int i = 1; i <= foes_.numEnemigos; ++i)
-    EnemyMovimientoGeneral(h_.rig.heroe, foes_, h_.rig.mapa, i, h_.finNivel, v);
+  for (int i = 1; i <= foes_.numEnemigos; ++i) {
+    if (card_.persecucion == Persecucion::Tutorial) {
+      EnemyMovimientoTutorial(h_.rig.heroe, foes_, i, h_.finNivel);
+    } else {
+      EnemyMovimientoGeneral(h_.rig.heroe, foes_, h_.rig.mapa, i, h_.finNivel, v);
+    }
+  }
 }
 
 void Fight::EnemyDamage() {

@@ -57,6 +57,8 @@ class Fight {
   void crear();
   // Attaches the three button handlers (attack, invisible pad, skill).
   void registrarBotones();
+  // The attack button's and the invisible pad's alone (a dialogue gives them back).
+  void registrarBotonesAtaque();
 
   // The per-frame steps, by their names (nullptr for another name):
   // comprobarMuerteEnemigos, EnemyMovimiento, EnemyDamage, ataquePJ,

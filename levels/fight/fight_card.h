@@ -32,6 +32,11 @@ struct Oleadas {
   std::optional<int> tope;
 };
 
+// How the foes chase: the shared chase (EnemyMovimientoGeneral), or the
+// tutorial's, which steps on one axis while the hero is more than 30 px off
+// and closes in on both axes at once nearer than that.
+enum class Persecucion { General, Tutorial };
+
 struct FightCard {
   std::string tipoEnemigo = "Zombies";
   FoeStats stats;
@@ -48,6 +53,7 @@ struct FightCard {
   // tints of earlier hits run on (elsewhere a hit's tint replaces the last).
   bool liberaTodos = false;
   bool tinteAcumulado = false;
+  Persecucion persecucion = Persecucion::General;
 };
 
 }  // namespace ostrevia

@@ -20,6 +20,12 @@ pf::SpritePtr bolaEn(const HeroRig& rig, int i) {
 }  // namespace
 
 void Fight::registrarBotones() {
+  registrarBotonesAtaque();
+  if (h_.botonEnergyBall)
+    h_.botonEnergyBall->onTouch([this](const pf::TouchEvent& e) { return touchEnergyBall(e); });
+}
+
+void Fight::registrarBotonesAtaque() {
   if (h_.botonAtaque) h_.botonAtaque->onTouch([this](const pf::TouchEvent& e) { return touchAtaque(e); });
   if (h_.botonInvisible) {
     h_.botonInvisible->onTouch([this](const pf::TouchEvent& e) {
@@ -31,8 +37,6 @@ void Fight::registrarBotones() {
       return false;
     });
   }
-  if (h_.botonEnergyBall)
-    h_.botonEnergyBall->onTouch([this](const pf::TouchEvent& e) { return touchEnergyBall(e); });
 }
 
 bool Fight::touchAtaque(const pf::TouchEvent& e) {

@@ -26,6 +26,18 @@ FoeKind monstruo() {
   return k;
 }
 
+// The tutorial's monster: the row of the Monster3 sheet before the spiders'
+// (frames from 55), hitting with the soldier's sword effect.
+FoeKind escorpion() {
+  FoeKind k = kind("Scorpion", 600, false, "audio/SE/Monster3.mp3");
+  k.hoja = "Monster3";
+  k.desplazamiento = 54;
+  k.soloCaminar = true;
+  k.golpe = GolpeHeroe::Espada;
+  k.tituloGolpe = "golpe1Animation";
+  return k;
+}
+
 FoeKind interruptor() {
   FoeKind k = kind("Switch1", 600, false, "audio/SE/Puente.mp3");
   k.propias = {secuencia("on", {4}, 600, pf::kForever), secuencia("roto", {40}, 600, pf::kForever)};
@@ -41,6 +53,7 @@ const std::map<std::string, FoeKind>& kinds() {
       {"Zombies", kind("Zombies", 800, true, "audio/SE/Monster7.mp3")},
       {"Soldado1", kind("Soldado1", 400, false, "audio/SE/ForgottenKnight_Cry.mp3")},
       {"Monster3", monstruo()},
+      {"Scorpion", escorpion()},
       {"Switch1", interruptor()},
   };
   return k;
@@ -57,6 +70,10 @@ const FoeKind& foeKind(const std::string& nombre) {
   auto [o, added] = others.try_emplace(nombre, kind(nombre.c_str(), 800, false, "audio/SE/Monster7.mp3"));
   if (added) pf::print("foe kind \"" + nombre + "\" has no row of its own; using its sheet as it is");
   return o->second;
+}
+
+std::string hojaEnemigo(const FoeKind& kind) {
+  return "charas/" + (kind.hoja.empty() ? kind.nombre : kind.hoja) + ".png";
 }
 
 int skinOffset(int k) { return k <= 3 ? 3 * k : 3 * (k - 4) + 48; }

@@ -11,12 +11,15 @@
 namespace ostrevia {
 
 // The blow a kind lands on the hero: the zombie's slash (from the zombie
-// sheet, on the hero) or the claw of the monsters (animations/Attack1.png,
-// 16 px above him, under the kind's own title).
-enum class GolpeHeroe { Zombie, Garra };
+// sheet, on the hero), the claw of the monsters (animations/Attack1.png,
+// 16 px above him, under the kind's own title) or the soldier's sword
+// (animations/Soldado1_Sword.png, fitted, 16 px above him, under the kind's
+// own title).
+enum class GolpeHeroe { Zombie, Garra, Espada };
 
 struct FoeKind {
   std::string nombre;         // "Zombies": the sheet "charas/" + nombre + ".png"
+  std::string hoja;           // the sheet's name where it is not the kind's
   double tiempoPaso = 800;    // ms of one walking cycle
   bool conPieles = false;     // eight skins on one sheet
   std::string sonidoMuerte = "audio/SE/Monster7.mp3";
@@ -33,9 +36,12 @@ struct FoeKind {
 };
 
 // The kinds the rooms use: "Zombies", "Soldado1", "Monster3" (the spiders of
-// the monster rooms), "Switch1" (level22's switch, fought as a foe). Unknown
+// the monster rooms), "Scorpion" (the tutorial's monster, from the Monster3
+// sheet), "Switch1" (level22's switch, fought as a foe). Unknown
 // names give a plain kind of that sheet with a console line.
 const FoeKind& foeKind(const std::string& nombre);
+// The kind's image sheet, "charas/" + its sheet's name + ".png".
+std::string hojaEnemigo(const FoeKind& kind);
 
 // The walking frames' offset of skin k (0..7): 0, 3, 6, 9, 48, 51, 54, 57.
 int skinOffset(int k);

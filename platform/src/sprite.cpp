@@ -38,6 +38,8 @@ const Sequence* Sprite::find(const std::string& name) const {
   return nullptr;
 }
 
+bool Sprite::hasSequence(const std::string& name) const { return find(name) != nullptr; }
+
 int Sprite::framesInSequence(const Sequence& s) const {
   return s.frames.empty() ? std::max(1, s.count) : int(s.frames.size());
 }

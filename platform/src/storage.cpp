@@ -193,6 +193,17 @@ bool Storage::writeAtomic(const std::string& relative, const std::string& conten
   return true;
 }
 
+bool Storage::remove(const std::string& relative, std::string* error) {
+  std::string target = path(relative);
+  if (target.empty()) return fail(error, "invalid path: " + relative);
+  if (::unlink(target.c_str()) != 0) {
+    if (errno == ENOENT) return true;
+    return fail(error, errnoText(target.c_str()));
+  }
+  fsyncFolder(fs::path(target).parent_path().string());
+  return true;
+}
+
 void Storage::failNextWrites(int n, std::string reason) {
   state().failWrites = n > 0 ? n : 0;
   state().failReason = std::move(reason);

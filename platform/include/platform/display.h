@@ -214,6 +214,7 @@ class Sprite : public Object {
   void pause();
   void setFrame(int indexInSequence);   // 1-based
   const std::string& sequence() const { return current_; }
+  bool hasSequence(const std::string& name) const;
   int frame() const { return frameIndex_; }          // 1-based index in the sequence
   int sheetFrame() const;                             // frame number in the sheet
   bool isPlaying() const { return playing_; }

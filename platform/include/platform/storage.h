@@ -27,6 +27,9 @@ class Storage {
   // On failure returns false and sets *error to the platform's reason.
   static bool writeAtomic(const std::string& relative, const std::string& content,
                           std::string* error = nullptr);
+  // Removes a file (and makes the removal durable). True when the file is
+  // gone, also when it was never there; on failure sets *error.
+  static bool remove(const std::string& relative, std::string* error = nullptr);
   // Test hook: the next n writes fail with this reason (simulated full disk).
   static void failNextWrites(int n, std::string reason = "simulated write failure");
   // Test hook: the next write stops after the temporary file is written and

@@ -119,11 +119,13 @@ void paintBackground(Image& im, const std::string& name, const Context& ctx) {
   } else if (name == "victoryLvlBackground" || name == "victoryDeathMatch") {
     bool arena = name == "victoryDeathMatch";
     skyBands(im, 0, h, arena ? std::vector<Pal>{Navy, Blue, Sky, Ice} : std::vector<Pal>{Indigo, Purple, Rose, Orange, Yellow});
-    if (!arena) fillCircle(im, w / 2.0, h * 0.7, 60, Yellow), fillCircle(im, w / 2.0, h * 0.7, 48, White);
+    // The sun behind the black row labels and the castle to the right of the
+    // values, so that the revealed numbers stand on plain sky.
+    if (!arena) fillCircle(im, w * 0.27, h * 0.7, 60, Yellow), fillCircle(im, w * 0.27, h * 0.7, 48, White);
     hills(im, h * 0.75, 20, 0.01, 4, arena ? Umber : Plum, arena ? Ochre : Rose);
     if (arena)
       for (int x = 0; x < w; x += 40) fillRect(im, x, int(h * 0.55), 30, int(h * 0.2), Brown), fillRect(im, x, int(h * 0.55), 30, 3, Tan);
-    else castle(im, w / 2, int(h * 0.8), 2, Plum, Rose, Yellow);
+    else castle(im, int(w * 0.8), int(h * 0.8), 2, Plum, Rose, Yellow);
     for (int k = 0; k < 6; ++k) {
       int x = 40 + k * (w - 80) / 5;
       fillRect(im, x, 30, 3, 120, Umber);

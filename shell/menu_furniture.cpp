@@ -1,4 +1,4 @@
-#include "screens/menu_furniture.h"
+#include "shell/menu_furniture.h"
 
 #include <algorithm>
 #include <cmath>

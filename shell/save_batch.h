@@ -1,0 +1,50 @@
+// Several save files of "files/" written as one: after a kill at any moment
+// they hold either all their old values or all their new ones.
+//
+// commit() first writes a journal ("files/SaveBatch.journal") atomically with
+// every new value, then each file atomically, then removes the journal. A
+// journal found at the next start (finishPendingSaveBatch, run by
+// cargarFicheros before it loads anything) is finished the same way, so a
+// kill after the journal is written counts as a save that happened.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace ostrevia {
+
+inline constexpr const char* kSaveBatchJournal = "SaveBatch.journal";
+
+class SaveBatch {
+ public:
+  // One file's new value (a later value for the same file replaces it). The
+  // name is a plain "NAME.txt" of "files/" and the value one token of text;
+  // anything else is refused with a console line and left out.
+  void set(const std::string& file, const std::string& value);
+  // Writes the batch. False when something could not be written: if the
+  // journal failed nothing was written; if a file failed the journal stays,
+  // the next start finishes it, and saves made meanwhile keep it up to date.
+  bool commit();
+  const std::vector<std::pair<std::string, std::string>>& entries() const { return entries_; }
+
+ private:
+  std::vector<std::pair<std::string, std::string>> entries_;
+};
+
+// Finishes a batch that a kill interrupted, before any save file is read.
+// A damaged journal is dropped with a console line. True when a batch was
+// finished.
+bool finishPendingSaveBatch();
+
+// Called by every successful save of one file: while a batch that could not
+// be finished still waits in its journal, the journal takes the newer value.
+void anotarGuardado(const std::string& file, const std::string& value);
+
+// Tests: called after each step of a commit ("journal", then each file's
+// name, then "done"), e.g. to copy the save folder as a kill there would
+// leave it. An empty function removes the hook.
+void setSaveBatchHook(std::function<void(const std::string& step)> hook);
+
+}  // namespace ostrevia
