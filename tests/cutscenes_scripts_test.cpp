@@ -32,7 +32,9 @@ class CutscenesScripts : public CutsceneFixture {
       if (s->isVisible && p.aparece < 0) p.aparece = i;
       const float v = valor();
       const bool movio = std::fabs(v - ultimo) > 1e-3f;
-      if (movio || p.pasos == 0) EXPECT_FALSE(cuadroAbierto()) << "frame " << i << " after the touch";
+      if (movio || p.pasos == 0) {
+        EXPECT_FALSE(cuadroAbierto()) << "frame " << i << " after the touch";
+      }
       if (movio) {
         ++p.pasos;
         quieto = 0;
