@@ -61,8 +61,10 @@ void LevelScene::CrystalCollision() {
   Crystal_->isVisible = false;
   play("audio/SE/Up3.mp3");
   if (!cfg_.crystalStyle.leftOnLayer && Crystal_->parent()) Crystal_->parent()->remove(Crystal_);
-  bonusReloj(segundosCrystal_, false);
-  textoBonus(segundosCrystal_, false);
+  if (cfg_.crystalStyle.conBonus) {
+    bonusReloj(segundosCrystal_, false);
+    textoBonus(segundosCrystal_, false);
+  }
   countDownTimer_.pause();   // the clock stops for the rest of the room
   finNivel_ = true;
   siguienteEscena(cfg_.siguiente);

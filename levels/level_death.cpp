@@ -41,7 +41,7 @@ bool LevelScene::respuestaContinue(bool si, const pf::TouchEvent& e) {
   pf::Audio::play(pf::Audio::loadSound("audio/SE/Ice1.mp3"));
   mostrarPrompt(prompt_, false);
   if (si) {
-    game.level = nombreNivel_;
+    game.level = cfg_.nivelContinue.empty() ? nombreNivel_ : cfg_.nivelContinue;
     timerRespuesta_ = pf::Timers::after(10, [this] { siguienteEscena("continue"); });
   } else {
     timerRespuesta_ = pf::Timers::after(300, [this] { siguienteEscena("gameOver"); });

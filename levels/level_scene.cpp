@@ -102,14 +102,14 @@ void LevelScene::crearPelea() {
 }
 
 void LevelScene::registrarBotonMenu() {
-  menu_.botonMenu->onTouch([this](const pf::TouchEvent&) {
-    reiniciar();
+  menu_.botonMenu->onTouch([this](const pf::TouchEvent& e) {
+    tocarBotonMenu(e);
     return false;
   });
 }
 
 void LevelScene::registrarAccion() {
-  if (cfg_.botonAccionShown || pelea_) {
+  if (!cfg_.sinBotonAccion && (cfg_.botonAccionShown || pelea_)) {
     botonAccion_->onTouch([this](const pf::TouchEvent& e) { return accion(e); });
   }
 }
@@ -298,7 +298,11 @@ std::vector<pf::ObjectPtr> LevelScene::objetosDeVista() {
                            prompt_.continueSiButton, prompt_.continueNoButton, prompt_.continueText,
                            prompt_.continueSiText, prompt_.continueNoText});
   if (cfg_.tituloEnVista && textoNivel_) list.push_back(textoNivel_);
-  if (cfg_.foeHudInView) list.insert(list.end(), {fondoEnemigo_, caraEnemigo_, textoEnemigo_});
+  if (cfg_.foeHudInView) {
+    list.insert(list.end(), {fondoEnemigo_, caraEnemigo_});
+    list.insert(list.end(), carasEnemigo_.begin(), carasEnemigo_.end());
+    list.push_back(textoEnemigo_);
+  }
   list.insert(list.end(), roomView_.begin(), roomView_.end());
   return list;
 }

@@ -67,6 +67,7 @@ struct CrystalStyle {
   bool needsWeaponHidden = false;     // combat rooms: not taken during a swing
   bool needsBallHidden = false;       // nor while the ready skill ball shows
   bool leftOnLayer = false;           // combat rooms: hidden but left on its layer
+  bool conBonus = true;               // its seconds and bonus text (a boss's crystal has none)
 };
 
 // A time crystal whose box and layer differ from the exit crystal's.
@@ -103,6 +104,7 @@ struct RoomConfig {
   bool startsStage = false;             // first room of a stage: clock start and music
   std::string musica = "audio/BGM/Dungeon1.mp3";
   bool botonAccionShown = false;        // rooms with an action
+  bool sinBotonAccion = false;          // the action button gets no handler at all (level10)
   std::vector<std::string> sonidos;     // the room's further sounds
   std::string caraEnemigo = "faces/Soldado1.png";
   bool blackBackground = true;
@@ -123,6 +125,7 @@ struct RoomConfig {
   bool conReloj = true;                 // the stage clock counts here
   bool conCrystal = true;               // an exit crystal
   bool conContinue = true;              // the continue prompt after a death
+  std::string nivelContinue;            // the scene the prompt's YES re-enters; empty: this one
   std::optional<FightCard> pelea;       // the room fights: foes, sword and skill
 };
 
@@ -172,6 +175,8 @@ class LevelScene : public pf::Scene {
   virtual std::function<void()> pasoSala(const std::string&) { return nullptr; }
   virtual bool accion(const pf::TouchEvent&) { return false; }   // the action button
   virtual void reiniciar();                 // the Restart button, any phase
+  // A touch on the Restart button, any phase: reiniciar() (levelX acts on "ended" alone).
+  virtual void tocarBotonMenu(const pf::TouchEvent&) { reiniciar(); }
   virtual void movimientoFrame();           // the hero's step, then the view update
   virtual void configurarCamara();
 
@@ -261,6 +266,7 @@ class LevelScene : public pf::Scene {
   ContinuePrompt prompt_;
   pf::ImagePtr caraEnemigo_, fondoEnemigo_;
   pf::TextPtr textoEnemigo_;
+  std::vector<pf::ObjectPtr> carasEnemigo_;   // further foe faces, in the view right after caraEnemigo
   HeroRig rig_;
   double speed_ = 0;   // the room's copy of Speed
   std::string heroName_;

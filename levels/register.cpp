@@ -3,6 +3,7 @@
 #include <functional>
 #include <utility>
 
+#include "levels/bosses/boss_scene.h"
 #include "levels/continue_scene.h"
 #include "levels/rooms/level6.h"
 #include "levels/rooms/level7.h"
@@ -48,6 +49,7 @@ void registerLevelScenes(Game& game) {
   }
   registerStage3Rooms(game);
   registerRoomScenes(game);
+  registerBosses(game);
   pf::SceneManager::registerScene("continue", [&game] { return std::make_unique<ContinueScene>(game); });
   pf::SceneManager::registerScene("gameOver", [&game] { return std::make_unique<GameOverScene>(game); });
 }

@@ -37,7 +37,15 @@ void Fight::crear() {
   skill_ = SkillState{};
   skill_.bolaDerecha[1] = skill_.bolaIzquierda[1] = skill_.bolaArriba[1] = skill_.bolaAbajo[1] = false;
   sheet_ = pf::Display::newImageSheet(hojaEnemigo(kind_), {32, 32, 96});
-  if (h_.rig.heroe) {
+  if (h_.rig.heroe && card_.jefe) {
+    // The boss's blow and skill effects, named after the boss.
+    const GolpeJefe& j = *card_.jefe;
+    (j.efectosLvl10 ? animacionesBossLvl10 : animacionesBoss)(golpes_, h_.rig.mapa, j.nombreJefe, *h_.rig.heroe, g.valores);
+    for (const char* s : {"_Sword.mp3", "_Skill1.mp3", ".mp3"}) {
+      const std::string f = "audio/SE/" + j.nombreJefe + s;
+      sonidos_[f] = pf::Audio::loadSound(f);
+    }
+  } else if (h_.rig.heroe) {
     if (kind_.golpe == GolpeHeroe::Garra) {
       animacionGarra(golpes_, h_.rig.mapa, *h_.rig.heroe, g.valores, kind_.tituloGolpe);
     } else if (kind_.golpe == GolpeHeroe::Espada) {
@@ -113,6 +121,16 @@ void Fight::crearEnemigos(int first, int last, const FoeStats& stats) {
   animacionesPJ(first, last, fx_, h_.rig.mapa, heroName_, v);
 }
 
+void Fight::agregarEnemigo(int i, const FoeStats& stats, pf::SpritePtr foe, pf::SpritePtr arma) {
+  if (i < 1) return;
+  foes_.setStats(i, stats);
+  foes_.Enemy[i] = std::move(foe);
+  foes_.EnemyArma[i] = std::move(arma);
+  if (locks_.size() <= static_cast<std::size_t>(i)) locks_.resize(static_cast<std::size_t>(i) + 1);
+  if (fx_.pjSkillAnimation) efectosSkill_.push_back(fx_.pjSkillAnimation);
+  animacionesPJ(i, i, fx_, h_.rig.mapa, heroName_, h_.game.valores);
+}
+
 void Fight::generarOleada() {
   if (!card_.oleadas) return;
   const Oleadas& o = *card_.oleadas;
@@ -147,11 +165,17 @@ void Fight::EnemyDamage() {
     if (std::fabs(heroe->x - foe->x) > c || std::fabs(heroe->y - foe->y) > c) continue;
     foes_.EnemyHitLock[i] = true;
     locks_[i] = pf::Timers::after(foes_.EnemyCooldownTime[i], [this, i] { EnemyCooldown(i); });
-    play(kContacto);
+    if (card_.jefe) {
+      play("audio/SE/Slash2.mp3");
+      play("audio/SE/" + card_.jefe->nombreJefe + "_Sword.mp3");
+    } else {
+      play(kContacto);
+    }
     playEffectAt(golpes_.e1SwordAnimation, heroe->x, heroe->y + card_.golpeDy);
     tenirHeroe({1, 0, 0}, 100);
     g.HP -= static_cast<int>(foes_.EnemyAtack[i]);
     if (h_.refrescarHUDHeroe) h_.refrescarHUDHeroe();
+    if (card_.jefe && i == 1) golpeJefe(i);
     if (g.HP <= 0) {
       heroe->setSequence("muerto");
       if (h_.marcarFin) h_.marcarFin();
@@ -165,9 +189,61 @@ void Fight::EnemyDamage() {
   }
 }
 
+void Fight::golpeJefe(int i) {
+  // The swing, by the first facing set (left, right, up, down); a boss that
+  // has not turned yet hits without one.
+  const std::optional<Dir> d = foes_.facing(i);
+  const auto& foe = foes_.Enemy[i];
+  const auto& arma = foes_.weapon(i);
+  if (!d || !arma) return;
+  const Valores& v = h_.game.valores;
+  foe->setSequence(std::string("attack_") + combat::dirName(*d));
+  foe->play();
+  arma->setSequence("on");
+  arma->play();
+  arma->isVisible = true;
+  pf::Group* capa = combat::layerOf(h_.rig.mapa, "objetos");
+  if (*d == Dir::Izquierda || *d == Dir::Abajo) {
+    combat::reinsert(capa, foe);
+    combat::reinsert(capa, arma);
+  } else {
+    combat::reinsert(capa, arma);
+    combat::reinsert(capa, foe);
+  }
+  const combat::WeaponPose pose = combat::weaponPose(*d, v);
+  const double ms = foes_.EnemyCooldownTime[i] * 0.5;
+  arma->rotation = pose.start;
+  pf::TweenTo to;
+  to.rotation = pose.end;
+  to.time = ms;
+  to.easing = pf::Easing::InOutCubic;
+  pf::Tweens::to(arma, to);
+  EnemyAttackTimer_.cancel();
+  EnemyAttackTimer_ = pf::Timers::after(ms, [this, i] { weaponEnemy1Off(i); });
+}
+
+void Fight::weaponEnemy1Off(int i) {
+  if (!foes_.alive(i)) return;
+  if (const auto& arma = foes_.weapon(i)) arma->isVisible = false;
+  if (const std::optional<Dir> d = foes_.facing(i)) {
+    foes_.Enemy[i]->setSequence(walkingSequence(*d));
+    foes_.Enemy[i]->play();
+  }
+}
+
+void Fight::refrescarHUDDe(int i) {
+  if (hudEnemigo) {
+    hudEnemigo(i);
+  } else {
+    refrescarHUDEnemigo(foes_.EnemyHPMax[i], foes_.EnemyHP[i]);
+  }
+}
+
 void Fight::EnemyCooldown(int i) {
   if (!card_.liberaTodos) {
-    if (foes_.alive(i)) foes_.EnemyHitLock[i] = false;
+    if (!foes_.alive(i)) return;
+    foes_.EnemyHitLock[i] = false;
+    if (alEnfriar) alEnfriar(i);
     return;
   }
   for (int k = 1; k <= foes_.numEnemigos; ++k)
@@ -218,7 +294,7 @@ void Fight::refrescarHUDEnemigo(double maximum, double current) {
 
 void Fight::quitarTimers() {
   for (pf::Timer* t : {&skill_.timerSkill, &skill_.timerEnfriamientoSkill, &skill_.timerDesaparece,
-                       &timerAtaque_, &timerEnfriamientoAtaque_, &timerOleada_, &timerColorHeroe_})
+                       &timerAtaque_, &timerEnfriamientoAtaque_, &timerOleada_, &timerColorHeroe_, &EnemyAttackTimer_})
     t->cancel();
   for (auto& t : skill_.timersDesaparece) t.cancel();
   for (auto& t : locks_) t.cancel();
@@ -229,6 +305,7 @@ void Fight::quitarSprites() {
   for (const auto& fx : efectosSkill_) takeOff(fx);
   takeOff(fx_.pjSkillAnimation);
   takeOff(golpes_.e1SwordAnimation);
+  takeOff(golpes_.e1SkillAnimation);
   for (int i = 1; i <= foes_.numEnemigos; ++i) {
     if (foes_.dead(i) && card_.muertoDejaElMapa) continue;   // it left the map when it died
     takeOff(foes_.foe(i));

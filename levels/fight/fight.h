@@ -74,6 +74,9 @@ class Fight {
 
   // Builds foes first..last with the given stats (the room's builder).
   void crearEnemigos(int first, int last, const FoeStats& stats);
+  // Takes into the record a foe its scene built itself (a boss): its stats,
+  // sprite and weapon at index i, and the hero's hit effects for it.
+  void agregarEnemigo(int i, const FoeStats& stats, pf::SpritePtr foe, pf::SpritePtr arma);
   // One call of the wave spawner.
   void generarOleada();
 
@@ -90,6 +93,12 @@ class Fight {
   void agregarObjetivo(ObjetivoExtra o) { extras_.push_back(std::move(o)); }
   // Called once for a foe at its death check.
   std::function<void(int)> alMorir;
+  // Called when a foe's contact lock ends while it lives (the first boss's
+  // voice and phase step).
+  std::function<void(int)> alEnfriar;
+  // Refreshes the foe HUD after a hit on foe i; unset: the one-face HUD with
+  // that foe's HP (the third boss shows one face per kind).
+  std::function<void(int)> hudEnemigo;
 
   // What tests and rooms read.
   const FoeRecord& foes() const { return foes_; }
@@ -103,10 +112,14 @@ class Fight {
   const SkillState& skill() const { return skill_; }
   const FightCard& card() const { return card_; }
   const pf::Timer& timerOleada() const { return timerOleada_; }
+  const pf::Timer& timerAtaqueJefe() const { return EnemyAttackTimer_; }
   void play(const std::string& file);
 
  private:
   void EnemyCooldown(int i);
+  void golpeJefe(int i);
+  void weaponEnemy1Off(int i);
+  void refrescarHUDDe(int i);
   void botonAtaqueCoolDown();
   void finEnfriamientoAtaque();
   void graficoSkill();
@@ -127,7 +140,7 @@ class Fight {
   SkillState skill_;
   pf::ImageSheetPtr sheet_;
   std::vector<pf::Timer> locks_;   // each foe's contact lock, by index
-  pf::Timer timerAtaque_, timerEnfriamientoAtaque_, timerColorHeroe_, timerOleada_;
+  pf::Timer timerAtaque_, timerEnfriamientoAtaque_, timerColorHeroe_, timerOleada_, EnemyAttackTimer_;
   std::vector<pf::Timer> tintes_;   // tinteAcumulado: every hit's own tint timer
   int numGeneraciones_ = 0;
   double powerBase_ = 0, power_ = 0;

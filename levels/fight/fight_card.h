@@ -37,6 +37,15 @@ struct Oleadas {
 // and closes in on both axes at once nearer than that.
 enum class Persecucion { General, Tutorial };
 
+// A boss's fight: its blow on the hero is the boss's own (its sword sound and
+// effect, played on the hero), and foe 1, the boss, swings its weapon over
+// half its lock at each contact hit. The first boss lays its skill effect on
+// the ground (`efectosLvl10`).
+struct GolpeJefe {
+  std::string nombreJefe;
+  bool efectosLvl10 = false;
+};
+
 struct FightCard {
   std::string tipoEnemigo = "Zombies";
   FoeStats stats;
@@ -54,6 +63,7 @@ struct FightCard {
   bool liberaTodos = false;
   bool tinteAcumulado = false;
   Persecucion persecucion = Persecucion::General;
+  std::optional<GolpeJefe> jefe;    // a boss fight: foe 1 is the boss (built by its scene)
 };
 
 }  // namespace ostrevia

@@ -95,7 +95,7 @@ void Fight::ataquePJ() {
     playEffectAt(fx_.sword(i), foe->x, foe->y);
     play("audio/SE/Slash2.mp3");
     foes_.EnemyHP[i] -= g.Atack;
-    refrescarHUDEnemigo(foes_.EnemyHPMax[i], foes_.EnemyHP[i]);
+    refrescarHUDDe(i);
   }
   for (auto& x : extras_)
     if (x.alGolpear) x.alGolpear();
@@ -167,7 +167,7 @@ void Fight::moverEnergyBall() {
       playEffectAt(fx_.pjSkillAnimation, foe->x, foe->y);
       play("audio/SE/Slash2.mp3");
       foes_.EnemyHP[i] -= power_;
-      refrescarHUDEnemigo(foes_.EnemyHPMax[i], foes_.EnemyHP[i]);
+      refrescarHUDDe(i);
       break;
     }
     for (auto& x : extras_)

@@ -18,7 +18,7 @@
 #include "languages/texts.h"
 #include "platform/platform.h"
 #include "shell/game.h"
-#include "story/dialogue_box.h"
+#include "shell/dialogue_box.h"
 
 namespace ostrevia {
 

@@ -5,7 +5,7 @@
 #include "languages/texts.h"
 #include "shell/save_store.h"
 #include "story/cutscenes/intros.h"
-#include "story/dialogue_box.h"
+#include "shell/dialogue_box.h"
 
 namespace ostrevia {
 namespace {

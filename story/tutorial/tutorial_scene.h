@@ -14,7 +14,7 @@
 #include "levels/level_scene.h"
 #include "platform/platform.h"
 #include "shell/game.h"
-#include "story/dialogue_box.h"
+#include "shell/dialogue_box.h"
 
 namespace ostrevia {
 

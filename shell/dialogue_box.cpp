@@ -1,4 +1,4 @@
-#include "story/dialogue_box.h"
+#include "shell/dialogue_box.h"
 
 #include <utility>
 

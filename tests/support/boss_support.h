@@ -1,0 +1,48 @@
+// Helpers for the boss fights' scenarios: a fight booted at a given progress
+// and boss level, the walk to the entry line, the dialogue box touched, and
+// the running boss scene and its boss.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "fight_support.h"
+#include "levels/bosses/boss_scene.h"
+
+namespace ostrevia::testing {
+
+class BossFixture : public FightFixture {
+ public:
+  // Boots into a boss scene with the progress counter and the boss's level
+  // (its save file, "BossForgotten" ...) as given.
+  void bootBoss(const std::string& scene, int progress, const std::string& bossFile = "", int bossLevel = 1) {
+    presetSave("W.txt", std::to_string(progress));
+    if (!bossFile.empty()) presetSave(bossFile + ".txt", std::to_string(bossLevel));
+    bootRoom(scene);
+  }
+  BossScene* boss() { return roomAs<BossScene>(); }
+  pf::SpritePtr jefe() {
+    BossScene* b = boss();
+    return b ? b->jefe() : nullptr;
+  }
+  // Puts the hero on the entry line and runs until the box is open.
+  bool openDialogue(int maxFrames = 10) {
+    BossScene* b = boss();
+    if (!b) return false;
+    heroe()->y = b->boss().lineaEntrada;
+    for (int i = 0; i < maxFrames && !b->dialogoAbierto(); ++i) step();
+    step();   // the controls go on the next 0 ms timer
+    return b->dialogoAbierto();
+  }
+  // Touches the box and runs until the fight has started.
+  bool closeDialogue() {
+    tapTitle("cuadroDialogo");
+    step(2);
+    BossScene* b = boss();
+    return b && b->peleando() && !b->dialogoAbierto();
+  }
+  bool startFight() { return openDialogue() && closeDialogue(); }
+};
+
+}  // namespace ostrevia::testing
