@@ -18,6 +18,7 @@
 
 #include "app/game_app.h"
 #include "engine_internal.h"
+#include "fight_frames.h"
 #include "frame_loop.h"
 #include "levels/bosses/level30.h"
 #include "platform/platform.h"
@@ -28,18 +29,7 @@ const char* const kSaveDir = "/tmp/ostrevia-boss-bench";
 
 ostrevia::ViraScene* vira() { return dynamic_cast<ostrevia::ViraScene*>(pf::SceneManager::current()); }
 
-int alive() {
-  const ostrevia::Fight* f = vira() ? vira()->pelea() : nullptr;
-  int n = 0;
-  for (int i = 1; f && i <= f->numEnemigos(); ++i) n += f->foes().alive(i);
-  return n;
-}
 
-// One game frame without its drawing, the hero kept alive.
-void update() {
-  ostrevia::GameApp::game().HP = 100000;
-  pf::Engine::step();
-}
 
 void fail(const char* what) {
   std::fprintf(stderr, "boss_bench: %s\n", what);
@@ -67,24 +57,24 @@ void enterFight(int frames) {
   started = true;
   pf::SceneManager::gotoScene("level30", pf::Effect::Fade, 0);
   for (int i = 0; i < 120 && (pf::SceneManager::currentName() != "level30" || pf::SceneManager::inTransition()); ++i)
-    update();
+    bench::updateKeepingHeroAlive();
   if (!vira()) fail("level30 did not start");
   const auto& heroe = vira()->hero().heroe;
   heroe->x = 272;
   heroe->y = 640;   // on her line
-  for (int i = 0; i < 10 && !vira()->dialogoAbierto(); ++i) update();
+  for (int i = 0; i < 10 && !vira()->dialogoAbierto(); ++i) bench::updateKeepingHeroAlive();
   const auto box = pf::Display::findByTitle("cuadroDialogo");
   if (!vira()->dialogoAbierto() || box.empty()) fail("no dialogue at her line");
   const auto b = box.front()->contentBounds();
   pf::Engine::injectTouch(pf::Phase::Began, b.x + b.w / 2, b.y + b.h / 2, 1);
-  update();
+  bench::updateKeepingHeroAlive();
   pf::Engine::injectTouch(pf::Phase::Ended, b.x + b.w / 2, b.y + b.h / 2, 1);
-  for (int i = 0; i < frames; ++i) update();
+  for (int i = 0; i < frames; ++i) bench::updateKeepingHeroAlive();
   if (!vira()->peleando() || vira()->pelea()->numEnemigos() != 49) fail("the fourth wave is not out");
 }
 
 void report(benchmark::State& state, int before, double ballShown) {
-  state.counters["foes_alive"] = alive();
+  state.counters["foes_alive"] = bench::aliveFoes();
   state.counters["foes_at_start"] = before;
   state.counters["ball_in_flight"] = ballShown;
   if (!vira() || vira()->finNivel()) state.SkipWithError("the fight ended during the run");
@@ -95,11 +85,11 @@ constexpr int kFramesToFullFight = 21 * 30 + 30;
 
 void BM_Level30Update(benchmark::State& state) {
   enterFight(kFramesToFullFight);
-  const int before = alive();
+  const int before = bench::aliveFoes();
   long allocating = 0, frames = 0, shown = 0;
   bench::timeFrames(state, [&] {
     const long a = bench::allocations();
-    update();
+    bench::updateKeepingHeroAlive();
     allocating += bench::allocations() != a;
     shown += vira()->bola()->sprite()->isVisible;
     ++frames;
@@ -111,8 +101,8 @@ void BM_Level30Update(benchmark::State& state) {
 void BM_Level30Draw(benchmark::State& state) {
   enterFight(kFramesToFullFight);
   // A frame with her ball in the air.
-  for (int i = 0; i < 300 && !vira()->bola()->sprite()->isVisible; ++i) update();
-  const int before = alive();
+  for (int i = 0; i < 300 && !vira()->bola()->sprite()->isVisible; ++i) bench::updateKeepingHeroAlive();
+  const int before = bench::aliveFoes();
   const bool shown = vira()->bola()->sprite()->isVisible;
   bench::timeFrames(state, [] { pf::detail::drawFrame(); });
   report(state, before, shown);

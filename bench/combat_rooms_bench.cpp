@@ -16,6 +16,7 @@
 
 #include "app/game_app.h"
 #include "engine_internal.h"
+#include "fight_frames.h"
 #include "frame_loop.h"
 #include "levels/level_scene.h"
 #include "platform/platform.h"
@@ -24,18 +25,7 @@ namespace {
 
 ostrevia::LevelScene* room() { return dynamic_cast<ostrevia::LevelScene*>(pf::SceneManager::current()); }
 
-int alive() {
-  const ostrevia::Fight* f = room() ? room()->pelea() : nullptr;
-  int n = 0;
-  for (int i = 1; f && i <= f->numEnemigos(); ++i) n += f->foes().alive(i);
-  return n;
-}
 
-// One game frame without its drawing, the hero kept alive.
-void update() {
-  ostrevia::GameApp::game().HP = 100000;
-  pf::Engine::step();
-}
 
 // Starts the game afresh (drawing left to the benchmark) and enters `name`
 // through the game-over screen, a scene with no timer of its own, then plays
@@ -59,27 +49,27 @@ void enter(const std::string& name, int frames) {
   ostrevia::GameApp::game().secondsLeft = 100000;
   pf::SceneManager::gotoScene(name, pf::Effect::Fade, 0);
   for (int i = 0; i < 120 && (pf::SceneManager::currentName() != name || pf::SceneManager::inTransition()); ++i)
-    update();
+    bench::updateKeepingHeroAlive();
   if (!room() || room()->config().nombreNivel != name) {
     std::fprintf(stderr, "combat_rooms_bench: %s did not start\n", name.c_str());
     std::exit(1);
   }
-  for (int i = 0; i < frames; ++i) update();
+  for (int i = 0; i < frames; ++i) bench::updateKeepingHeroAlive();
 }
 
 void report(benchmark::State& state, int before) {
-  state.counters["foes_alive"] = alive();
+  state.counters["foes_alive"] = bench::aliveFoes();
   state.counters["foes_at_start"] = before;
   if (!room() || room()->finNivel()) state.SkipWithError("the room ended during the run");
 }
 
-// Game frames as update() plays them, also counting the frames that allocate
+// Game frames as updateKeepingHeroAlive() plays them, also counting the frames that allocate
 // at all (a zombie's hit starts its lock timer, the red tint, the strike).
 void timeUpdates(benchmark::State& state) {
   long allocating = 0, frames = 0;
   bench::timeFrames(state, [&] {
     const long before = bench::allocations();
-    update();
+    bench::updateKeepingHeroAlive();
     allocating += bench::allocations() != before;
     ++frames;
   });
@@ -89,13 +79,13 @@ void timeUpdates(benchmark::State& state) {
 // level29: 12 waves of 3, one a second; 20 s in, all 36 are out and closing in.
 void BM_Level29Update(benchmark::State& state) {
   enter("level29", 600);
-  const int before = alive();
+  const int before = bench::aliveFoes();
   timeUpdates(state);
   report(state, before);
 }
 void BM_Level29Draw(benchmark::State& state) {
   enter("level29", 600);
-  const int before = alive();
+  const int before = bench::aliveFoes();
   bench::timeFrames(state, [] { pf::detail::drawFrame(); });
   report(state, before);
 }
@@ -104,13 +94,13 @@ void BM_Level29Draw(benchmark::State& state) {
 // A fixed number of frames, so that the run adds only a few more.
 void BM_Level27Update(benchmark::State& state) {
   enter("level27", 3600);
-  const int before = alive();
+  const int before = bench::aliveFoes();
   timeUpdates(state);
   report(state, before);
 }
 void BM_Level27Draw(benchmark::State& state) {
   enter("level27", 3600);
-  const int before = alive();
+  const int before = bench::aliveFoes();
   bench::timeFrames(state, [] { pf::detail::drawFrame(); });
   report(state, before);
 }

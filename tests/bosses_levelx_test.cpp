@@ -259,11 +259,7 @@ TEST_F(LevelX, EveryWayOutLeavesNothingOfTheFightRunning) {
 TEST_F(LevelX, ScreenshotOfTheFight) {
   presetSave("Cron_Sk.txt", "2");
   bootBoss("levelX", 20, "BossShadow", 1);
-  ASSERT_TRUE(walkTo({kKeepStart.x, 230}));
-  fingerOn("flechaArriba");
-  for (int i = 0; i < 30 && !boss()->dialogoAbierto(); ++i) step();
-  lift();
-  step();
+  ASSERT_TRUE(walkUpToDialogue(kKeepStart.x, 230));
   ASSERT_TRUE(closeDialogue());
   step(8);
   EXPECT_TRUE(jefe()->shownOnStage());

@@ -340,11 +340,7 @@ TEST_F(ShadowMan, EveryWayOutLeavesNothingOfTheFightRunning) {
 
 TEST_F(ShadowMan, ScreenshotOfTheFightWithHisBallInFlight) {
   bootBoss("level20", 20, "BossShadow", 1);
-  ASSERT_TRUE(walkTo({kKeepStart.x, 230}));
-  fingerOn("flechaArriba");
-  for (int i = 0; i < 30 && !boss()->dialogoAbierto(); ++i) step();
-  lift();
-  step();
+  ASSERT_TRUE(walkUpToDialogue(kKeepStart.x, 230));
   ASSERT_TRUE(closeDialogue());
   step(6);
   const auto b = bolaSprite();

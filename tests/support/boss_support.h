@@ -43,6 +43,16 @@ class BossFixture : public FightFixture {
     return b && b->peleando() && !b->dialogoAbierto();
   }
   bool startFight() { return openDialogue() && closeDialogue(); }
+  // Walks to (x, y) below the entry line, then up on the arrow as a player
+  // does until the box opens; the finger is lifted.
+  bool walkUpToDialogue(float x, float y, int maxFrames = 30) {
+    if (!walkTo({x, y})) return false;
+    fingerOn("flechaArriba");
+    for (int i = 0; i < maxFrames && !boss()->dialogoAbierto(); ++i) step();
+    lift();
+    step();
+    return boss()->dialogoAbierto();
+  }
 };
 
 }  // namespace ostrevia::testing
