@@ -79,6 +79,17 @@ class Vira : public BossFixture {
   void calmZombies() {
     for (int i = 2; i <= numEnemigos(); ++i) calm(i);
   }
+  // A frozen fight whose foes are all away and calm, Vira killed: her crystal shows.
+  void viraDeadAlone(unsigned long long seed) {
+    bootVira(30, 1, seed);
+    freeze();
+    immortal();
+    fight0();
+    parkFoes({});
+    calmAll();
+    foes().EnemyHP[1] = 0;
+    step();
+  }
 };
 
 // ---- her stats, the label and the build ----
@@ -510,14 +521,7 @@ TEST_F(Vira, KilledEarlySheEndsTheSummonsAndHerBallOnceWhileHerZombiesFightOn) {
 }
 
 TEST_F(Vira, TheCrystalWaitsForTheSwordToBePutAway) {
-  bootVira(30, 1, 51);
-  freeze();
-  immortal();
-  fight0();
-  parkFoes({});
-  calmAll();
-  foes().EnemyHP[1] = 0;
-  step();
+  viraDeadAlone(51);
   ASSERT_TRUE(vira()->crystal()->isVisible);
   const auto c = vira()->crystal();
   // The sword out on the crystal: not taken until it is put away.
@@ -539,14 +543,7 @@ TEST_F(Vira, TheCrystalWaitsForTheSwordToBePutAway) {
 
 TEST_F(Vira, TheCrystalWaitsForTheReadyBallToGo) {
   presetSave("Cron_Sk.txt", "2");
-  bootVira(30, 1, 52);
-  freeze();
-  immortal();
-  fight0();
-  parkFoes({});
-  calmAll();
-  foes().EnemyHP[1] = 0;
-  step();
+  viraDeadAlone(52);
   const auto c = vira()->crystal();
   ASSERT_TRUE(c->isVisible);
   const auto& rig = vira()->hero();

@@ -8,6 +8,8 @@
 #include "levels/puzzles/secuencia.h"
 #include "shell/toolkit/combat_common.h"
 #include "shell/toolkit/combat_effects.h"
+#include "shell/toolkit/hero.h"
+#include "shell/toolkit/hud.h"
 
 namespace ostrevia {
 
@@ -15,23 +17,6 @@ namespace {
 
 const char* const kCancel1 = "audio/SE/Cancel1.mp3";
 const char* const kSaint6 = "audio/SE/Saint6.mp3";
-
-pf::Sequence unPaso(const char* name, int frame, int loops) { return secuencia(name, {frame}, 10, loops); }
-
-// The boss sheet's sequences: the heroes' walking frames at 400 ms, a death
-// frame, and one attack and one skill frame a side.
-std::vector<pf::Sequence> secuenciasJefe() {
-  auto walk = [](const char* name, int a, int b, int c) {
-    return secuencia(name, {b, c, b, a}, 400, pf::kForever);
-  };
-  return {walk("walking_down", 1, 2, 3),    walk("walking_left", 13, 14, 15),
-          walk("walking_right", 25, 26, 27), walk("walking_up", 37, 38, 39),
-          unPaso("muerto", 4, 1),            unPaso("attack_down", 6, 1),
-          unPaso("attack_left", 18, 1),      unPaso("attack_right", 30, 1),
-          unPaso("attack_up", 42, 1),        unPaso("skill_down", 5, pf::kForever),
-          unPaso("skill_left", 17, pf::kForever), unPaso("skill_right", 29, pf::kForever),
-          unPaso("skill_up", 41, pf::kForever)};
-}
 
 }  // namespace
 
@@ -95,23 +80,13 @@ void BossScene::crearTextoJefe() {
   if (!jefe_.nivel) return;
   const Valores& v = game.valores;
   nivelJefe_ = game.*jefe_.nivel;
-  fondoJefe_ = pf::Display::newImageRect(v.mainMenuButtonImage, v.mainMenuButtonAncho, v.mainMenuButtonAlto);
-  fondoJefe_->x = v.clockTextoX;
-  fondoJefe_->y = v.clockTextoY;
+  fondoJefe_ = imagenEn(v.mainMenuButtonImage, v.mainMenuButtonAncho, v.mainMenuButtonAlto, v.clockTextoX,
+                        v.clockTextoY, "fondoJefe");
   fondoJefe_->alpha = 0.8f;
-  fondoJefe_->title = "fondoJefe";
   const int nivel = nivelEtiqueta(jefe_, game.worldMapControl, nivelJefe_);
-  textoJefe_ = pf::Display::newText({.text = idiomaControl(game).levelBoss + std::to_string(nivel),
-                                     .x = v.clockTextoX,
-                                     .y = v.clockTextoY,
-                                     .font = pf::Font::System,
-                                     .fontSize = static_cast<float>(v.clockLetra - 6),
-                                     .width = 128,
-                                     .align = pf::Align::Center});
-  textoJefe_->x = v.clockTextoX;
-  textoJefe_->y = v.clockTextoY;
+  textoJefe_ = textoEn(idiomaControl(game).levelBoss + std::to_string(nivel), v.clockTextoX, v.clockTextoY,
+                       pf::Font::System, static_cast<float>(v.clockLetra - 6), 128, pf::Align::Center, "textoJefe");
   textoJefe_->setFillColor(205.0f / 255, 0.2f, 0.2f);
-  textoJefe_->title = "textoJefe";
   ponerEnVista(fondoJefe_);
   ponerEnVista(textoJefe_);
 }
@@ -132,7 +107,7 @@ void BossScene::crearObjetosPelea() {
 void BossScene::crearJefe(const FoeStats& stats) {
   const std::string& n = jefe_.nombreJefe;
   auto sheet = pf::Display::newImageSheet("charas/" + n + ".png", {32, 32, 96});
-  auto foe = pf::Display::newSprite(sheet, secuenciasJefe());
+  auto foe = pf::Display::newSprite(sheet, heroSequences());
   colocar(foe, jefe_.jefe);   // placed before its body, so the body starts there
   foe->title = "Enemy[1]";
   combat::insertOnLayer(mapa_, "objetos", foe);

@@ -110,7 +110,7 @@ class BossScene : public LevelScene {
   CuadroDialogo cuadro_;
   std::unique_ptr<BolaJefe> bola_;
   pf::Listener entradaListener_, muerteListener_;
-  bool entrada_ = false, peleando_ = false, muerteVista_ = false;
+  bool entrada_ = false, peleando_ = false;
   int nivelJefe_ = 1;
 };
 

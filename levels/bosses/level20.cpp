@@ -2,6 +2,7 @@
 // the hall; ShadowMan, hidden at his place until then (his body already
 // there), steps out when the box is touched and throws his ball at once.
 #include "levels/bosses/boss_scene.h"
+#include "levels/fight/foe_kinds.h"
 #include "levels/puzzles/room_objects.h"
 #include "levels/puzzles/secuencia.h"
 
@@ -48,15 +49,12 @@ void ShadowManScene::crearObjetosSala() {
   BossScene::crearObjetosSala();
   // Never the hero himself: Gren, or Sol when the hero is Gren.
   const std::string hoja = game.PJ == "Gren" ? "charas/Sol.png" : "charas/Gren.png";
-  auto walk = [](const char* name, int a, int b, int c) { return secuencia(name, {b, c, b, a}, 400, pf::kForever); };
-  auto once = [](const char* name, int f) { return secuencia(name, {f}, 10, 1); };
-  auto sheet = pf::Display::newImageSheet(hoja, {32, 32, 96});
-  prisionero_ = pf::Display::newSprite(
-      sheet, {walk("walking_down", 1, 2, 3), walk("walking_left", 13, 14, 15), walk("walking_right", 25, 26, 27),
-              walk("walking_up", 37, 38, 39), once("muerto", 4), once("attack_down", 10), once("attack_left", 24),
-              once("attack_right", 34), once("attack_up", 48), once("attack_down2", 22), once("attack_left2", 23),
-              once("attack_right2", 35), once("attack_up2", 36),
-              secuencia("energy_ball", {50, 51, 50, 49}, 200, pf::kForever)});
+  // The foes' sheet layout at the heroes' walking pace, and a ball pose.
+  FoeKind figura;
+  figura.tiempoPaso = 400;
+  std::vector<pf::Sequence> seqs = secuenciasEnemigo(figura, 0);
+  seqs.push_back(secuencia("energy_ball", {50, 51, 50, 49}, 200, pf::kForever));
+  prisionero_ = pf::Display::newSprite(pf::Display::newImageSheet(hoja, {32, 32, 96}), std::move(seqs));
   prisionero_->title = "Gren";
   colocar(prisionero_, {11, 3});
   ponerEnCapa("objetos", prisionero_);

@@ -6,6 +6,7 @@
 
 #include "shell/toolkit/combat_common.h"
 #include "shell/toolkit/combat_foe_hud.h"
+#include "shell/toolkit/hud.h"
 
 namespace ostrevia {
 
@@ -78,10 +79,8 @@ void ViraScene::crearObjetosSala() {
   game.level = cfg_.nombreNivel;
   BossScene::crearObjetosSala();
   const Valores& v = game.valores;
-  caraZombie_ = pf::Display::newImageRect("faces/Zombies.png", v.caraEnemigoAncho, v.caraEnemigoAlto);
-  caraZombie_->x = v.caraEnemigoX;
-  caraZombie_->y = v.caraEnemigoY;
-  caraZombie_->title = "caraZombie";
+  caraZombie_ = imagenEn("faces/Zombies.png", v.caraEnemigoAncho, v.caraEnemigoAlto, v.caraEnemigoX,
+                         v.caraEnemigoY, "caraZombie");
   caraZombie_->isVisible = false;
   carasEnemigo_.push_back(caraZombie_);
 }

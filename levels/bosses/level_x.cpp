@@ -4,28 +4,18 @@
 // by the plain images and bold texts of this fight before anything is wired.
 #include "levels/bosses/level_x.h"
 
+#include "shell/toolkit/hud.h"
+
 namespace ostrevia {
 
 namespace {
 
 const char* const kIce1 = "audio/SE/Ice1.mp3";
 
-pf::ImagePtr imagen(const std::string& file, float w, float h, float x, float y, const char* title) {
-  auto img = pf::Display::newImageRect(file, w, h);
-  img->x = x;
-  img->y = y;
-  img->title = title;
-  return img;
-}
-
 // A bold one-line text centred on (x, y), with no box of its own.
 pf::TextPtr textoCentrado(const std::string& s, float x, float y, float size, pf::Color color, const char* title) {
-  auto t = pf::Display::newText(
-      {.text = s, .x = x, .y = y, .font = pf::Font::SystemBold, .fontSize = size, .align = pf::Align::Center});
-  t->x = x;
-  t->y = y;
+  auto t = textoEn(s, x, y, pf::Font::SystemBold, size, 0, pf::Align::Center, title);
   t->setFillColor(color);
-  t->title = title;
   return t;
 }
 
@@ -77,7 +67,7 @@ void LevelXScene::crearMenuPropio() {
   const Valores& v = game.valores;
   quitar(menu_.botonMenu);
   quitar(menu_.textoMenu);
-  menu_.botonMenu = imagen(v.mainMenuButtonImage, v.mainMenuButtonAncho, v.mainMenuButtonAlto, v.mainMenuButtonX,
+  menu_.botonMenu = imagenEn(v.mainMenuButtonImage, v.mainMenuButtonAncho, v.mainMenuButtonAlto, v.mainMenuButtonX,
                            v.mainMenuButtonY, "botonMenu");
 }
 
@@ -88,23 +78,23 @@ void LevelXScene::crearHUDPropio() {
   quitar(hud_.textoMPHeroe);
   quitar(hud_.fondoHeroe);
   const float size = static_cast<float>(v.letraTamano);
-  hud_.caraHeroe = imagen("faces/" + game.PJ + ".png", 48, 48, v.caraX, v.caraY, "caraHeroe");
+  hud_.caraHeroe = imagenEn("faces/" + game.PJ + ".png", 48, 48, v.caraX, v.caraY, "caraHeroe");
   hud_.textoHPHeroe = textoCentrado(v.textoHP, v.textoHPX, v.textoHPY, size,
                                     {v.textoRedHP, v.textoGreenHP, v.textoBlueHP}, "textoHPHeroe");
   hud_.textoMPHeroe = textoCentrado(v.textoMP, v.textoMPX, v.textoMPY, size,
                                     {v.textoRedMP, v.textoGreenMP, v.textoBlueMP}, "textoMPHeroe");
-  hud_.fondoHeroe = imagen(v.fondoImagen, v.fondoAncho, v.fondoAlto, v.fondoX, v.fondoY, "fondoHeroe");
+  hud_.fondoHeroe = imagenEn(v.fondoImagen, v.fondoAncho, v.fondoAlto, v.fondoX, v.fondoY, "fondoHeroe");
 }
 
 void LevelXScene::crearContinuePropio() {
   const Valores& v = game.valores;
   for (auto* o : {&prompt_.continueScreen, &prompt_.continueSiButton, &prompt_.continueNoButton}) quitar(*o);
   for (auto* t : {&prompt_.continueText, &prompt_.continueSiText, &prompt_.continueNoText}) quitar(*t);
-  prompt_.continueScreen = imagen("elements/continue_" + game.idioma + ".png", v.continueAncho, v.continueAlto,
+  prompt_.continueScreen = imagenEn("elements/continue_" + game.idioma + ".png", v.continueAncho, v.continueAlto,
                                   v.continueX, v.continueY, "continueScreen");
-  prompt_.continueSiButton = imagen("elements/siButton_" + game.idioma + ".png", v.continueBotonesAncho,
+  prompt_.continueSiButton = imagenEn("elements/siButton_" + game.idioma + ".png", v.continueBotonesAncho,
                                     v.continueBotonesAlto, v.continueSiX, v.continueSiY, "continueSiButton");
-  prompt_.continueNoButton = imagen("elements/noButton.png", v.continueBotonesAncho, v.continueBotonesAlto,
+  prompt_.continueNoButton = imagenEn("elements/noButton.png", v.continueBotonesAncho, v.continueBotonesAlto,
                                     v.continueNoX, v.continueNoY, "continueNoButton");
   mostrarPrompt(prompt_, false);
 }
@@ -115,7 +105,7 @@ void LevelXScene::crearHUDEnemigoPropio() {
   quitar(fondoEnemigo_);
   textoEnemigo_ = textoCentrado(v.textoEnemigoHP, v.textoEnemigoHPX, v.textoEnemigoHPY,
                                 static_cast<float>(v.letraTamano), {0.2f, 0.81f, 0.2f}, "textoEnemigo");
-  fondoEnemigo_ = imagen(v.fondoEnemigoImagen, v.fondoEnemigoAncho, v.fondoEnemigoAlto, v.fondoEnemigoX,
+  fondoEnemigo_ = imagenEn(v.fondoEnemigoImagen, v.fondoEnemigoAncho, v.fondoEnemigoAlto, v.fondoEnemigoX,
                          v.fondoEnemigoY, "fondoEnemigo");
   textoEnemigo_->isVisible = false;
   fondoEnemigo_->isVisible = false;

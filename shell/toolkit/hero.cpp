@@ -17,8 +17,8 @@ pf::Sequence seq(const char* name, std::vector<int> frames, double time, int loo
   return s;
 }
 
-// The hero sheet: rows face down, left, right, up; columns 1-3 walk,
-// 5 casts, 6 attacks; frame 4 is the dead hero.
+}  // namespace
+
 std::vector<pf::Sequence> heroSequences() {
   return {
       seq("walking_down", {2, 3, 2, 1}, 400, pf::kForever),
@@ -36,6 +36,8 @@ std::vector<pf::Sequence> heroSequences() {
       seq("skill_up", {41}, 10, pf::kForever),
   };
 }
+
+namespace {
 
 void insertInto(const pf::TileMapPtr& mapa, const char* layer, const pf::ObjectPtr& obj) {
   pf::Group* g = mapa ? mapa->layer(layer) : nullptr;

@@ -104,6 +104,11 @@ void inicializarPJ(Game& game, HeroRig& rig);
 void movimientoPJ(Game& game, bool finNivel, const ActionState& accion, HeroRig& rig,
                   const Facing& mira, ArrowPad& flechas);
 
+// The hero sheet's sequences (the bosses' sheets are laid out alike): rows
+// face down, left, right, up; columns 1-3 walk, 5 casts, 6 attacks; frame 4
+// is the dead hero.
+std::vector<pf::Sequence> heroSequences();
+
 // Sequence names of a facing ("walking_up", "attack_left", ...).
 const char* walkingSequence(Dir d);
 const char* attackSequence(Dir d);

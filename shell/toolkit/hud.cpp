@@ -7,9 +7,7 @@
 
 namespace ostrevia {
 
-namespace {
-
-pf::ImagePtr image(const std::string& file, float w, float h, float x, float y, const char* title) {
+pf::ImagePtr imagenEn(const std::string& file, float w, float h, float x, float y, const char* title) {
   auto img = pf::Display::newImageRect(file, w, h);
   img->x = x;
   img->y = y;
@@ -17,8 +15,8 @@ pf::ImagePtr image(const std::string& file, float w, float h, float x, float y, 
   return img;
 }
 
-pf::TextPtr text(std::string s, float x, float y, pf::Font font, float size, float width,
-                 pf::Align align, const char* title) {
+pf::TextPtr textoEn(std::string s, float x, float y, pf::Font font, float size, float width, pf::Align align,
+                    const char* title) {
   pf::TextOptions o;
   o.text = std::move(s);
   o.x = x;
@@ -34,7 +32,6 @@ pf::TextPtr text(std::string s, float x, float y, pf::Font font, float size, flo
   return t;
 }
 
-}  // namespace
 
 std::string formatoReloj(int seconds) {
   if (seconds < 0) seconds = 0;
@@ -46,13 +43,13 @@ std::string formatoReloj(int seconds) {
 HeroHUD crearHUDHeroeGeneral(const Game& game) {
   const Valores& v = game.valores;
   HeroHUD h;
-  h.fondoHeroe = image(v.fondoImagen, v.fondoAncho, v.fondoAlto, v.fondoX, v.fondoY, "fondoHeroe");
+  h.fondoHeroe = imagenEn(v.fondoImagen, v.fondoAncho, v.fondoAlto, v.fondoX, v.fondoY, "fondoHeroe");
   h.fondoHeroe->alpha = 0.8f;
-  h.caraHeroe = image("faces/" + game.PJ + ".png", 48, 48, v.caraX, v.caraY, "caraHeroe");
-  h.textoHPHeroe = text(v.textoHP, v.textoHPX, v.textoHPY, pf::Font::System,
+  h.caraHeroe = imagenEn("faces/" + game.PJ + ".png", 48, 48, v.caraX, v.caraY, "caraHeroe");
+  h.textoHPHeroe = textoEn(v.textoHP, v.textoHPX, v.textoHPY, pf::Font::System,
                         static_cast<float>(v.letraTamano), 128, pf::Align::Left, "textoHPHeroe");
   h.textoHPHeroe->setFillColor(v.textoRedHP, v.textoGreenHP, v.textoBlueHP);
-  h.textoMPHeroe = text(v.textoMP, v.textoMPX, v.textoMPY, pf::Font::System,
+  h.textoMPHeroe = textoEn(v.textoMP, v.textoMPX, v.textoMPY, pf::Font::System,
                         static_cast<float>(v.letraTamano), 128, pf::Align::Left, "textoMPHeroe");
   h.textoMPHeroe->setFillColor(v.textoRedMP, v.textoGreenMP, v.textoBlueMP);
   return h;
@@ -62,10 +59,10 @@ MenuHUD crearMainMenuHUDGeneral(const Game& game) {
   const Valores& v = game.valores;
   const Texts& T = idiomaControl(game);
   MenuHUD m;
-  m.botonMenu = image(v.mainMenuButtonImage, v.mainMenuButtonAncho, v.mainMenuButtonAlto,
+  m.botonMenu = imagenEn(v.mainMenuButtonImage, v.mainMenuButtonAncho, v.mainMenuButtonAlto,
                       v.mainMenuButtonX, v.mainMenuButtonY, "botonMenu");
   m.botonMenu->alpha = 0.8f;
-  m.textoMenu = text(T.mainMenuHUDText, v.mainMenuButtonX, v.mainMenuButtonY, pf::Font::File, 20,
+  m.textoMenu = textoEn(T.mainMenuHUDText, v.mainMenuButtonX, v.mainMenuButtonY, pf::Font::File, 20,
                      0, pf::Align::Center, "textoMenu");
   m.textoMenu->setFillColor(1, 1, 1);
   return m;
@@ -74,13 +71,13 @@ MenuHUD crearMainMenuHUDGeneral(const Game& game) {
 ClockHUD crearTimeGeneral(const Game& game) {
   const Valores& v = game.valores;
   ClockHUD c;
-  c.fondoReloj = image(v.mainMenuButtonImage, v.mainMenuButtonAncho, v.mainMenuButtonAlto,
+  c.fondoReloj = imagenEn(v.mainMenuButtonImage, v.mainMenuButtonAncho, v.mainMenuButtonAlto,
                        v.clockTextoX, v.clockTextoY, "fondoReloj");
   c.fondoReloj->alpha = 0.8f;
   int s = game.secondsLeft;
   c.minutos = s / 60;
   c.segundos = s % 60;
-  c.relojTexto = text(formatoReloj(s), v.clockTextoX - 20, v.clockTextoY, pf::Font::System,
+  c.relojTexto = textoEn(formatoReloj(s), v.clockTextoX - 20, v.clockTextoY, pf::Font::System,
                       static_cast<float>(v.clockLetra), 128, pf::Align::Right, "relojTexto");
   c.relojTexto->setFillColor(v.clockR1, v.clockG1, v.clockB1);
   c.relojTexto->alpha = game.mode == "easy" ? 0.01f : 1.0f;

@@ -12,6 +12,12 @@ namespace ostrevia {
 
 struct Game;
 
+// An image of that size at (x, y) under a title, and a text likewise (its
+// box `width` wide, 0 for none): the pieces every HUD is made of.
+pf::ImagePtr imagenEn(const std::string& file, float w, float h, float x, float y, const char* title);
+pf::TextPtr textoEn(std::string s, float x, float y, pf::Font font, float size, float width, pf::Align align,
+                    const char* title);
+
 // The hero panel, made in the order fondoHeroe, caraHeroe, textoHPHeroe,
 // textoMPHeroe. The texts show the start-up values (valores.textoHP/MP)
 // until the scene refreshes them.
