@@ -10,6 +10,7 @@
 #include "levels/rooms/level9.h"
 #include "levels/rooms/room_scene.h"
 #include "levels/rooms/rooms.h"
+#include "levels/rooms/stage2.h"
 #include "levels/rooms/stage3.h"
 #include "levels/rooms/stage1_rooms.h"
 
@@ -47,6 +48,7 @@ void registerLevelScenes(Game& game) {
   for (const auto& [name, make] : kRooms) {
     pf::SceneManager::registerScene(name, [&game, make = make] { return make(game); });
   }
+  registerStage2Rooms(game);
   registerStage3Rooms(game);
   registerRoomScenes(game);
   registerBosses(game);

@@ -47,7 +47,7 @@ std::ostream& operator<<(std::ostream& os, const SoakCase& c) {
 const std::set<std::string> kKnownScenes = {
     "splash",  "loading", "language", "menu",    "options", "creditos", "worldMap", "myHeroes",
     "upgrade", "continue", "gameOver", "level0", "level1",  "level2",   "level3",   "level4",
-    "level5",  "level6",  "level7",   "level8",  "level9",   "level16",  "level17",  "level18",
+    "level5",  "level6",  "level7",   "level8",  "level9",   "level11",  "level12",  "level13",  "level14",  "level15",  "level16",  "level17",  "level18",
     "level19", "level21", "level22",  "level23", "level24",  "level25",  "level26",  "level27",
     "level28", "level29", "level10",  "level20",  "level30",  "levelX",   "intro1",   "intro2",   "intro3",   "intro4",   "tutorial",
     "victoryLvlTutorial", "victoryLvl9", "victoryLvl10", "victoryLvl19", "victoryLvl20",
