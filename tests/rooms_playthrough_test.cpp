@@ -4,8 +4,8 @@
 // stage three's middle from level22 through the real level23, whose scroll
 // sets the combination that opens level26's safe, to the request of level27.
 #include <array>
-#include <functional>
 
+#include "support/room_row.h"
 #include "support/rooms_bridges_spikes.h"
 #include "support/rooms_memory_safe.h"
 #include "support/rooms_monsters.h"
@@ -15,55 +15,7 @@
 namespace ostrevia::testing {
 namespace {
 
-class RoomsPlaythrough : public Stage3Fixture {
- public:
-  // One room from its build to its exit: what the clock and the hero had.
-  struct Visita {
-    std::string room;
-    int entered = 0, left = 0, hp = 0;
-    double seconds = 0;
-  };
-  template <class Jugar>
-  Visita play(const char* name, Jugar jugar) {
-    Visita v;
-    v.room = name;
-    EXPECT_EQ(scene(), name);
-    LevelScene* r = room();
-    EXPECT_TRUE(r && r->config().nombreNivel == name);
-    v.entered = game().secondsLeft;
-    const int frame0 = pf::Engine::frame();
-    const bool won = jugar(*this);
-    EXPECT_TRUE(won) << name << " not won: hero at (" << (heroe() ? heroe()->x : -1) << ", "
-                     << (heroe() ? heroe()->y : -1) << "), HP " << game().HP << ", " << game().secondsLeft
-                     << " s left";
-    v.left = game().secondsLeft;
-    v.hp = game().HP;
-    v.seconds = (pf::Engine::frame() - frame0) / 30.0;
-    std::printf("  %-8s entered with %3d s, left with %3d s, played in %5.1f s, HP %d of %d\n", name, v.entered,
-                v.left, v.seconds, v.hp, game().HPMax);
-    return v;
-  }
-  // Plays rooms one after the other, each entered by the exit of the one
-  // before; checks that each counts the clock on from it.
-  struct Sala {
-    const char* name;
-    std::function<bool(Stage3Fixture&)> jugar;
-  };
-  std::vector<Visita> playRow(std::initializer_list<Sala> salas) {
-    std::vector<Visita> row;
-    for (const Sala& s : salas) {
-      if (!row.empty() && !stepUntilScene(s.name, 90)) {
-        ADD_FAILURE() << s.name << " never came";
-        break;
-      }
-      row.push_back(play(s.name, s.jugar));
-      if (row.size() > 1) {
-        EXPECT_EQ(row.back().entered, row[row.size() - 2].left) << s.name << " counts on from the room before";
-      }
-    }
-    return row;
-  }
-};
+using RoomsPlaythrough = RoomRowFixture;
 
 TEST_F(RoomsPlaythrough, StageTwoFromLevel16ToItsVictory) {
   presetCronEtapaDos(*this);
