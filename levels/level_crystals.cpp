@@ -41,6 +41,13 @@ void LevelScene::mostrarCrystal() {
   crystalListener_ = pf::Runtime::onFrame([this](const pf::FrameEvent&) { CrystalCollision(); });
 }
 
+void LevelScene::moverCrystal(Tile t) {
+  cfg_.crystal = t;
+  auto [px, py] = pf::TileMap::tilesToPixels(t.x, t.y);
+  Crystal_->x = px;
+  Crystal_->y = py;
+}
+
 bool LevelScene::enCristal(const pf::SpritePtr& c, float halfWidth) const {
   if (finNivel_ || !c) return false;
   const CrystalStyle& st = cfg_.crystalStyle;

@@ -9,6 +9,19 @@
 
 namespace ostrevia {
 
+RoomConfig cartaSala(const std::string& nombre, Tile start, Tile crystal, const std::string& siguiente) {
+  RoomConfig c;
+  c.nombreNivel = nombre;
+  c.tituloEs = "nivel" + nombre.substr(std::min(nombre.size(), nombre.find_first_of("0123456789")));
+  c.mapFile = "maps/" + nombre + ".json";
+  c.mapX = 0;
+  c.mapY = 0;
+  c.start = start;
+  c.crystal = crystal;
+  c.siguiente = siguiente;
+  return c;
+}
+
 LevelScene::LevelScene(Game& g, RoomConfig config) : game(g), cfg_(std::move(config)) {
   // Module top: a paused world without gravity; the clock only in the first
   // room of a stage.
@@ -50,7 +63,7 @@ void LevelScene::show(pf::ScenePhase phase) {
                    ? crearCristal(cfg_.crystal, secuenciasCristal(), st.sequence, "Crystal")
                    : crearCristal(cfg_.crystal, {secuenciaCristal(st.sequence, {50, 49, 50, 51})}, st.sequence,
                                   "Crystal");
-    if (!cfg_.crystalFromStart) Crystal_->isVisible = false;
+    if (!cfg_.crystalFromStart || cfg_.crystalOculto) Crystal_->isVisible = false;
   }
   if (cfg_.crystalTime)
     CrystalTime_ = crearCristal(*cfg_.crystalTime, {secuenciaCristal("girando", {53, 52, 53, 54})}, "girando",
@@ -177,7 +190,8 @@ std::vector<std::string> LevelScene::ordenPasos() const {
     const bool present = n == "movimientoFrame" || n == "sala" ||
                          (n == "CrystalCollision" && Crystal_ && cfg_.crystalFromStart) ||
                          (n == "CrystalTimeCollision" && CrystalTime_) ||
-                         std::any_of(pasos_.begin(), pasos_.end(), [&](const auto& p) { return p.first == n; });
+                         std::any_of(pasos_.begin(), pasos_.end(),
+                                     [&](const auto& p) { return p.first == n && p.second.active(); });
     if (present) out.push_back(n);
   }
   return out;

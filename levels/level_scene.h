@@ -98,6 +98,7 @@ struct RoomConfig {
   Tile start;                           // hero start tile
   Tile crystal;                         // exit crystal tile
   bool crystalFromStart = true;         // puzzle rooms show it (and test it) when solved
+  bool crystalOculto = false;           // made hidden, its test running from the build (taken once shown)
   std::optional<Tile> crystalTime;      // time crystal tile
   std::optional<CajaTiempo> cajaTiempo; // unset: the exit crystal's layer, width 16 and box
   std::string siguiente;                // scene after the exit crystal
@@ -128,6 +129,11 @@ struct RoomConfig {
   std::string nivelContinue;            // the scene the prompt's YES re-enters; empty: this one
   std::optional<FightCard> pelea;       // the room fights: foes, sword and skill
 };
+
+// The start of a room's card from its name: the Spanish title "nivelNN" and
+// the map "maps/" + name + ".json" at (0, 0), the hero's start, the exit
+// crystal and the scene after it.
+RoomConfig cartaSala(const std::string& nombre, Tile start, Tile crystal, const std::string& siguiente);
 
 // Shows or hides the six objects of a continue prompt.
 void mostrarPrompt(const ContinuePrompt& p, bool visible);
@@ -202,6 +208,8 @@ class LevelScene : public pf::Scene {
   void quitarPaso(const std::string& nombre);
   // Shows the exit crystal and starts its test (puzzle rooms, on solving).
   void mostrarCrystal();
+  // Puts the exit crystal on another tile (rooms that draw its place at the build).
+  void moverCrystal(Tile t);
 
   // ---- standard steps ----
   void crearTextoNivel();

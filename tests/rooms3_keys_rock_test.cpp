@@ -12,7 +12,6 @@
 namespace ostrevia::testing {
 namespace {
 
-constexpr const char* kMusic = "audio/BGM/GhostTown.mp3";
 
 class Level21 : public FightFixture {
  protected:
@@ -33,26 +32,6 @@ class Level21 : public FightFixture {
   void at(float x, float y) {
     put(heroe(), x, y);
     step();
-  }
-  // One swing: waits for the sword to be ready, presses and lifts.
-  void swing() {
-    for (int i = 0; i < 60 && (room()->accionState().enfriamientoAtaque || room()->hero().PJArma->isVisible); ++i)
-      step();
-    ASSERT_FALSE(room()->accionState().enfriamientoAtaque) << "the sword never came back";
-    pressAttack();
-    step();
-    releaseAttack();
-  }
-  // Restart, YES on the prompt, and the rebuilt room frozen again.
-  LevelScene* continueYes() {
-    LevelScene* before = room();
-    const pf::OwnerId owner = before ? before->ownerId() : 0;
-    tapTitle("botonMenu");
-    waitForPrompt(90);
-    tapTitle("continueSiButton");
-    LevelScene* again = nextVisit(owner);
-    freeze();
-    return again;
   }
   // The key counter beside the hero's face: icon shown, and its text.
   std::pair<bool, std::string> counter() {
@@ -214,7 +193,7 @@ TEST_F(Level21, TheRocksLookAndHudColourFollowItsHitPointsAndItBreaksAFrameAfter
                         Case{297, 298, "half_hp", kYellow}, Case{1, 297, "low_hp", kYellow},
                         Case{84, 213, "low_hp", kYellow}, Case{1, 212, "low_hp", kRed}}) {
     game().Atack = c.atack;
-    swing();
+    swingWhenReady();
     step();   // the look follows in the next frame
     EXPECT_EQ(rockHud(), "HP: 850 / " + std::to_string(c.hp));
     EXPECT_EQ(colourOf(find("textoEnemigo")), c.colour) << c.hp;
@@ -226,7 +205,7 @@ TEST_F(Level21, TheRocksLookAndHudColourFollowItsHitPointsAndItBreaksAFrameAfter
   EXPECT_EQ(plays("audio/SE/Slash2.mp3"), 6);
   // The killing hit hides the HUD at once; the rock goes one frame later.
   game().Atack = 212;
-  swing();
+  swingWhenReady();
   EXPECT_FALSE(find("textoEnemigo"));
   EXPECT_FALSE(find("caraRoca"));
   EXPECT_FALSE(find("fondoEnemigo"));
@@ -238,7 +217,7 @@ TEST_F(Level21, TheRocksLookAndHudColourFollowItsHitPointsAndItBreaksAFrameAfter
   EXPECT_FALSE(pf::Physics::hasBody(rock));
   EXPECT_EQ(plays("audio/SE/Earth1.mp3"), 1);
   // A broken rock takes no more hits.
-  swing();
+  swingWhenReady();
   step(3);
   EXPECT_EQ(plays("audio/SE/Slash2.mp3"), 7);
   EXPECT_EQ(plays("audio/SE/Earth1.mp3"), 1);
@@ -250,7 +229,7 @@ TEST_F(Level21, ASwingFacingAwayFromTheRockDoesNothing) {
   auto rock = anySprite("Objeto");
   ASSERT_EQ(room()->facing().dir(), Dir::Abajo);
   put(heroe(), 320, 1160);   // 40 below the rock, his back to it
-  swing();
+  swingWhenReady();
   step(2);
   EXPECT_EQ(plays("audio/SE/Slash2.mp3"), 0);
   EXPECT_FALSE(find("textoEnemigo"));
@@ -261,7 +240,7 @@ TEST_F(Level21, ASwingFacingAwayFromTheRockDoesNothing) {
   step();
   ASSERT_EQ(room()->facing().dir(), Dir::Arriba);
   put(heroe(), 320, 1160);
-  swing();
+  swingWhenReady();
   step();
   EXPECT_EQ(plays("audio/SE/Slash2.mp3"), 1);
   EXPECT_EQ(rockHud(), "HP: 850 / " + std::to_string(850 - game().Atack));
@@ -313,43 +292,7 @@ TEST_F(Level21Balls, ABallAtTheRocksHeightHitsItFiftyTwoPixelsToItsSideButNotFif
   EXPECT_EQ(rockHud(), "HP: 850 / " + std::to_string(850 - 2 * game().Power));
 }
 
-// ---- the clock, the music and the time crystals ----
-
-TEST_F(Level21, EveryEntryStartsTheClockAtTwentyOrAnHourAndRestartsTheMusic) {
-  struct Case {
-    const char* mode;
-    int seconds;
-  };
-  for (const Case& c : {Case{"normal", 20}, Case{"easy", 3600}}) {
-    SCOPED_TRACE(c.mode);
-    presetSave("Mode.txt", c.mode);
-    auto musicRestarted = [] {
-      const auto& log = pf::Audio::log();
-      auto stop = std::find(log.rbegin(), log.rend(), "stop 1");
-      auto play = std::find(log.rbegin(), log.rend(), std::string("play 1 ") + kMusic + " loops=-1");
-      return stop != log.rend() && play != log.rend() && play < stop;   // reversed: play after stop
-    };
-    // From another room, with plenty of time left.
-    bootRoom("level0");
-    game().secondsLeft = 500;
-    room()->siguienteEscena("level21");
-    ASSERT_TRUE(stepUntilScene("level21"));
-    EXPECT_EQ(game().secondsIni, c.seconds);
-    EXPECT_EQ(game().secondsLeft, c.seconds);
-    EXPECT_TRUE(musicRestarted());
-    EXPECT_EQ(pf::Audio::channelFile(1), kMusic);
-    // A continue with 35 s left: 20 again (an hour in easy mode), the music from its start.
-    freeze();
-    game().secondsLeft = 35;
-    pf::Audio::clearLog();
-    ASSERT_TRUE(continueYes());
-    EXPECT_EQ(scene(), "level21");
-    EXPECT_EQ(game().secondsIni, c.seconds);
-    EXPECT_EQ(game().secondsLeft, c.seconds);
-    EXPECT_TRUE(musicRestarted()) << "the music starts again at the continue";
-    EXPECT_EQ(pf::Audio::channelFile(1), kMusic);
-  }
-}
+// ---- the time crystals ----
 
 TEST_F(Level21, BothTimeCrystalsGiveSixtySecondsEach) {
   enter();

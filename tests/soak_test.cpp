@@ -498,6 +498,12 @@ INSTANTIATE_TEST_SUITE_P(
         SoakCase{"Level28", "level28", 33, {{"W.txt", "29"}, {"PJ.txt", "Sol"}, {"Sol_Sk.txt", "4"}}, 5000},
         SoakCase{"Level29Easy", "level29", 34,
                  {{"W.txt", "29"}, {"Mode.txt", "easy"}, {"Cron_AT.txt", "10"}, {"Cron_Sk.txt", "4"}}, 5000},
+        // Stage two's first rooms.
+        SoakCase{"Level11", "level11", 43, {{"W.txt", "19"}, {"Cron_Sk.txt", "3"}}, 5000},
+        SoakCase{"Level12", "level12", 44, {{"W.txt", "19"}}, 5000},
+        SoakCase{"Level13Easy", "level13", 45, {{"W.txt", "19"}, {"Mode.txt", "easy"}}, 5000},
+        SoakCase{"Level14", "level14", 46, {{"W.txt", "19"}}, 5000},
+        SoakCase{"Level15Easy", "level15", 47, {{"W.txt", "19"}, {"Mode.txt", "easy"}}, 5000},
         // The monster rooms and the later puzzle rooms.
         SoakCase{"Level16", "level16", 35, {{"W.txt", "19"}, {"Cron_Sk.txt", "3"}}, 5000},
         SoakCase{"Level17Easy", "level17", 36, {{"W.txt", "19"}, {"Mode.txt", "easy"}}, 5000},

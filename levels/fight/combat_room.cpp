@@ -3,16 +3,8 @@
 namespace ostrevia {
 
 RoomConfig combatCard(const std::string& nombre, Tile start, Tile crystal, const std::string& siguiente) {
-  RoomConfig c;
-  c.nombreNivel = nombre;
-  c.tituloEs = "nivel" + nombre.substr(nombre.find_first_of("0123456789"));
-  c.mapFile = "maps/" + nombre + ".json";
-  c.mapX = 0;
-  c.mapY = 0;
+  RoomConfig c = cartaSala(nombre, start, crystal, siguiente);
   c.camera = kCamaraCombate;
-  c.start = start;
-  c.crystal = crystal;
-  c.siguiente = siguiente;
   c.blackBackground = false;
   c.heroStepGeneral = true;
   c.combatButtons = true;

@@ -91,6 +91,9 @@ class Fight {
 
   // Something else the sword and balls can hit.
   void agregarObjetivo(ObjetivoExtra o) { extras_.push_back(std::move(o)); }
+  // Whether a point lies in the swing's box: in front of the weapon's place
+  // by the hero's facing (what a foe must be in to be struck), bounds included.
+  bool alcanzaEspada(float x, float y) const;
   // Called once for a foe at its death check.
   std::function<void(int)> alMorir;
   // Called when a foe's contact lock ends while it lives (the first boss's

@@ -78,6 +78,11 @@ bool Fight::enCajaEspada(Dir d, float wx, float wy, float fx, float fy) const {
   return false;
 }
 
+bool Fight::alcanzaEspada(float x, float y) const {
+  const auto& arma = h_.rig.PJArma;
+  return arma && enCajaEspada(h_.mira.dir(), arma->x, arma->y, x, y);
+}
+
 void Fight::ataquePJ() {
   ActionState& a = h_.accion;
   if (!a.atacando || a.enfriamientoAtaque || h_.finNivel) return;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "levels/puzzles/interruptores_color.h"
 #include "levels/puzzles/puentes.h"
 #include "levels/puzzles/room_objects.h"
 #include "levels/puzzles/secuencia.h"
@@ -55,12 +56,6 @@ pf::SpritePtr spriteInterruptor() {
   pf::Sequence on = secuencia("amarillo_on", {4, 16, 28, 40}, 150, 1);
   on.direction = pf::LoopDirection::Bounce;   // the lever goes over and comes back
   return pf::Display::newSprite(sheet, {on});
-}
-
-// In reach of a switch: level with it or at most 36 px below it, 16 px
-// either side; both are solid, so in practice right against its lower side.
-bool alAlcance(float hx, float hy, float sx, float sy) {
-  return hx - sx >= -16 && hx - sx <= 16 && hy >= sy && hy <= sy + 36;
 }
 
 class Level17Scene : public LevelScene {
@@ -129,7 +124,7 @@ bool Level17Scene::accion(const pf::TouchEvent& e) {
   const float hx = rig_.heroe->x, hy = rig_.heroe->y;
   for (size_t i = 0; i < kInterruptores.size(); ++i) {
     const auto& s = interruptores_[i];
-    if (!alAlcance(hx, hy, s->x, s->y)) continue;
+    if (!alAlcanceInterruptor(hx, hy, s->x, s->y)) continue;
     play(kSwitch2);
     s->setSequence("amarillo_on");
     s->play();

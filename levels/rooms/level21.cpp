@@ -16,6 +16,23 @@ namespace {
 constexpr TileXY kRoca{10.5f, 35.5f};
 constexpr Tile kCrystalTime2{38, 39};
 
+// The rock: three looks of a 96 by 64 sheet, its own face on the foe HUD,
+// struck in its own box round the hero and by a ball 52 px to either side
+// (the ball's 32 widened by 20) and 32 px above or below.
+BreakableRockCard rocaCard() {
+  BreakableRockCard r;
+  r.hoja = "charas/rocaLvl21.png";
+  r.cuadros = {96, 64, 3};
+  r.full = 1, r.half = 2, r.low = 3;
+  r.hpMax = 850;
+  r.cara = "faces/RocaLvl21.png";
+  r.titulo = "Objeto";
+  r.sonidoRotura = "audio/SE/Earth1.mp3";
+  r.espada = CajaEspada::Propia;
+  r.bolaX = 52, r.bolaY = 32;
+  return r;
+}
+
 class Level21Scene : public LevelScene {
  public:
   explicit Level21Scene(Game& g) : LevelScene(g, level21Card()) {}
@@ -37,8 +54,8 @@ class Level21Scene : public LevelScene {
     // The second time crystal, from the first one's sheet and sequence.
     CrystalTime2_ = crearCristal(kCrystalTime2, {secuenciaCristal("girando", {53, 52, 53, 54})}, "girando",
                                  "CrystalTime2");
-    roca_.crear(game, mapa_, kRoca, textoEnemigo_, fondoEnemigo_);
-    ponerEnVista(roca_.caraRoca());
+    roca_.crear(game, mapa_, kRoca, rocaCard(), {textoEnemigo_, fondoEnemigo_, caraEnemigo_});
+    ponerEnVista(roca_.caraPropia());
     ponerEnVista(llaves_.iconoLlave());
     ponerEnVista(llaves_.textoLlaves());
   }
@@ -47,7 +64,7 @@ class Level21Scene : public LevelScene {
     if (n == "EnemyLife") {
       return [this] {
         roca_.EnemyLife();
-        if (roca_.rocaRota()) quitarPaso("EnemyLife");
+        if (roca_.roto()) quitarPaso("EnemyLife");
       };
     }
     if (n == "abrirPuertas") return [this] { llaves_.abrirPuertas(*rig_.heroe); };

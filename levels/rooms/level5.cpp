@@ -5,6 +5,7 @@
 #include <array>
 
 #include "levels/level_scene.h"
+#include "levels/puzzles/bola_marca.h"
 #include "levels/puzzles/secuencia.h"
 #include "levels/rooms/stage1_rooms.h"
 
@@ -77,19 +78,12 @@ class Level5 : public LevelScene {
 
  private:
   void crearHexagramas() {
-    auto sheet = pf::Display::newImageSheet("charas/hexagram.png", {32, 32, 96});
     for (size_t k = 0; k < kMarcas.size(); ++k) {
       const Marca& m = kMarcas[k];
       pf::Sequence parado = secuencia("parado", {m.parado}, 500, 1);
       pf::Sequence activado = secuencia("activado", m.activado, 500, pf::kForever);
-      auto s = pf::Display::newSprite(sheet, {parado, activado});
-      auto [px, py] = pf::TileMap::tilesToPixels(m.tile.x, m.tile.y);
-      s->x = px;
-      s->y = py;
-      s->title = m.titulo;
-      ponerEnCapa("paredes", s);   // no body: balls and hero pass over
-      s->setSequence("parado");
-      s->play();
+      auto s = nuevaMarca(m.titulo, m.tile, {parado, activado}, "parado");
+      ponerEnCapa("paredes", s);
       marcas_[k] = s;
       activada_[k] = false;
     }
@@ -98,25 +92,14 @@ class Level5 : public LevelScene {
   void crearBoxes() {
     for (size_t k = 0; k < kBolas.size(); ++k) {
       const Bola& b = kBolas[k];
-      auto sheet = pf::Display::newImageSheet(b.imagen, {14, 14, 1});
-      auto s = pf::Display::newSprite(sheet, {secuencia("parado", {1}, 500, 1)});
-      auto [px, py] = pf::TileMap::tilesToPixels(b.tile.x, b.tile.y);
-      s->x = px;
-      s->y = py;
-      s->title = b.titulo;
-      s->setSequence("parado");
-      s->play();
+      auto s = nuevaBola(b.titulo, b.imagen, b.tile);
       ponerEnCapa("paredes", s);
       pf::Physics::addBody(s);   // the world's defaults: dynamic, free to turn
       bolas_[k] = s;
     }
   }
 
-  bool enZona(size_t k) const {
-    const auto& b = bolas_[k];
-    const auto& m = marcas_[k];
-    return b->x >= m->x - kZona && b->x <= m->x + kZona && b->y >= m->y - kZona && b->y <= m->y + kZona;
-  }
+  bool enZona(size_t k) const { return bolaEnMarca(*bolas_[k], *marcas_[k], kZona); }
 
   // At most one mark lights in a frame, the east one looked at first.
   void comprobarBoxes() {

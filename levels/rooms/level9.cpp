@@ -42,10 +42,7 @@ void Level9Scene::crearObjetosSala() {
   // made it at the card's tile, so it moves there now, hidden until the reveal.
   const int tx = pf::Random::range(5, 11);
   const int ty = pf::Random::range(11, 16);
-  cfg_.crystal = {static_cast<float>(tx), static_cast<float>(ty)};
-  auto [px, py] = pf::TileMap::tilesToPixels(cfg_.crystal.x, cfg_.crystal.y);
-  Crystal_->x = px;
-  Crystal_->y = py;
+  moverCrystal({static_cast<float>(tx), static_cast<float>(ty)});
   Crystal_->isVisible = false;
   crearLaMuerte(kLaMuerteStart);
   crearAnimacionMuerte();

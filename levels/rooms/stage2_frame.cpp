@@ -6,16 +6,9 @@ namespace ostrevia {
 
 RoomConfig etapaDosCard(const std::string& nombre, float mapY, Tile start, Tile crystal, CameraMargins camara,
                         const std::string& siguiente) {
-  RoomConfig c;
-  c.nombreNivel = nombre;
-  c.tituloEs = "nivel" + nombre.substr(nombre.find_first_of("0123456789"));
-  c.mapFile = "maps/" + nombre + ".json";
-  c.mapX = 0;
+  RoomConfig c = cartaSala(nombre, start, crystal, siguiente);
   c.mapY = mapY;
   c.camera = camara;
-  c.start = start;
-  c.crystal = crystal;
-  c.siguiente = siguiente;
   c.blackBackground = false;
   c.heroStepGeneral = true;
   c.pasos = kPasosEtapaDos;

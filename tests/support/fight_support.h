@@ -92,6 +92,23 @@ class FightFixture : public LevelFixture {
     step();
     releaseAttack();
   }
+  // One swing once the sword is ready again (its lock over, the weapon away).
+  void swingWhenReady() {
+    for (int i = 0; i < 60 && (room()->accionState().enfriamientoAtaque || weapon()->isVisible); ++i) step();
+    ASSERT_FALSE(room()->accionState().enfriamientoAtaque) << "the sword never came back";
+    swing();
+  }
+  // Restart, YES on the prompt, and the rebuilt room frozen again.
+  LevelScene* continueYes() {
+    LevelScene* before = room();
+    const pf::OwnerId owner = before ? before->ownerId() : 0;
+    tapTitle("botonMenu");
+    waitForPrompt(90);
+    tapTitle("continueSiButton");
+    LevelScene* again = nextVisit(owner);
+    freeze();
+    return again;
+  }
   // Steps until the sword (or the skill) may be used again; false on a timeout.
   bool untilSwordFree(int maxFrames = 60) {
     for (int i = 0; i < maxFrames && room()->accionState().enfriamientoAtaque; ++i) step();
