@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "support/stage2_walk.h"
+#include "support/walk.h"
 
 namespace ostrevia::testing {
 

@@ -10,7 +10,7 @@
 
 #include <vector>
 
-#include "support/stage2_walk.h"
+#include "support/walk.h"
 
 namespace ostrevia::testing {
 

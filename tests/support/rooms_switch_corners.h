@@ -28,6 +28,7 @@
 
 #include "platform/platform.h"
 #include "support/stage3_routes.h"
+#include "support/walk.h"
 
 namespace ostrevia::testing {
 
@@ -113,27 +114,6 @@ struct Calles24 {
     return out;
   }
 };
-
-// Walks the hero straight to `p` (x first, then y), stopping the moment the
-// room is over; false when he is held up on the way.
-inline bool andarA(Stage3Fixture& f, Point p, int maxFrames = 900) {
-  for (int i = 0; i < maxFrames; ++i) {
-    if (f.over()) break;
-    auto h = f.heroe();
-    const std::string want = LevelFixture::arrowToward(p.x - h->x, p.y - h->y, 2.5f);
-    if (want.empty()) break;
-    f.fingerOn(want);
-    f.step();
-  }
-  f.lift();
-  if (f.over()) return true;
-  f.step();
-  auto h = f.heroe();
-  if (std::fabs(p.x - h->x) <= 2.5f && std::fabs(p.y - h->y) <= 2.5f) return true;
-  ADD_FAILURE() << "level24: held up at (" << h->x << ", " << h->y << ") on the way to (" << p.x << ", " << p.y
-                << ")";
-  return false;
-}
 
 inline bool jugarLevel24(Stage3Fixture& f) {
   using C = Calles24;
