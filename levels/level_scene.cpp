@@ -173,8 +173,10 @@ void LevelScene::registrarPasos() {
     } else if (n == "CrystalTimeCollision") {
       if (CrystalTime_) crystalTimeListener_ = frame([this] { CrystalTimeCollision(); });
     } else {
-      std::function<void()> f = pelea_ ? pelea_->paso(n) : nullptr;
-      if (!f) f = pasoSala(n);
+      // A room's own step of a fight step's name takes its place (the
+      // zombie challenge's chase).
+      std::function<void()> f = pasoSala(n);
+      if (!f && pelea_) f = pelea_->paso(n);
       if (!f) {
         pf::print(cfg_.nombreNivel + ": no per-frame step \"" + n + "\"");
         continue;

@@ -1,0 +1,8 @@
+// "deathMatch": the challenge selection screen.
+#include "challenges/challenges.h"
+
+namespace ostrevia {
+
+void registerSeleccionReto(Game&) {}
+
+}  // namespace ostrevia
