@@ -167,9 +167,11 @@ void LevelScene::registrarPasos() {
       registrarSala();
     } else if (n == "movimientoFrame") {
       movimientoListener_ = frame([this] { movimientoFrame(); });
-    } else if (n == "CrystalCollision") {
+    } else if (n == "CrystalCollision" && Crystal_) {
       // A crystal shown later (mostrarCrystal) starts its test then.
-      if (Crystal_ && cfg_.crystalFromStart) crystalListener_ = frame([this] { CrystalCollision(); });
+      if (cfg_.crystalFromStart) crystalListener_ = frame([this] { CrystalCollision(); });
+    } else if (n == "CrystalCollision" && !pasoSala(n)) {
+      // No exit crystal and no crystal of the room's own: nothing to test.
     } else if (n == "CrystalTimeCollision") {
       if (CrystalTime_) crystalTimeListener_ = frame([this] { CrystalTimeCollision(); });
     } else {
