@@ -40,6 +40,14 @@ FightCard challengeFight(const std::string& tipoEnemigo) {
 ChallengeScene::ChallengeScene(Game& g, RoomConfig config, ChallengeCard card)
     : LevelScene(g, std::move(config)), card_(std::move(card)) {}
 
+void ChallengeScene::show(pf::ScenePhase phase) {
+  if (phase == pf::ScenePhase::Will && !built_) {
+    game.level = cfg_.nombreNivel;
+    pf::print("level = \t" + cfg_.nombreNivel);
+  }
+  LevelScene::show(phase);
+}
+
 void ChallengeScene::crearObjetosSala() {
   if (fondoEnemigo_) fondoEnemigo_->alpha = 0.85f;
   cuenta_ = 0;

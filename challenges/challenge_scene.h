@@ -46,6 +46,10 @@ class ChallengeScene : public LevelScene {
  public:
   ChallengeScene(Game& game, RoomConfig config, ChallengeCard card);
 
+  // The run's build: the challenge names itself as the scene to come back
+  // to, then the level scene's standard order.
+  void show(pf::ScenePhase phase) override;
+
   // The hero's death (a fatal hit, the clock at 0): the level scene's
   // death without the prompt; the first call of a run ends it.
   void pjMuere() override;

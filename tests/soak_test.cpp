@@ -51,7 +51,8 @@ const std::set<std::string> kKnownScenes = {
     "level19", "level21", "level22",  "level23", "level24",  "level25",  "level26",  "level27",
     "level28", "level29", "level10",  "level20",  "level30",  "levelX",   "intro1",   "intro2",   "intro3",   "intro4",   "tutorial",
     "victoryLvlTutorial", "victoryLvl9", "victoryLvl10", "victoryLvl19", "victoryLvl20",
-    "victoryLvl29", "victoryLvl30"};
+    "victoryLvl29", "victoryLvl30", "deathMatch", "deathMatch1", "deathMatch2", "deathMatch3",
+    "victoryDeathMatch1", "victoryDeathMatch2", "victoryDeathMatch3"};
 
 const std::array<std::string, 8> kPad = {"flechaArriba",    "flechaAbajo",    "flechaIzquierda",
                                          "flechaDerecha",   "flechaArribaIzq", "flechaAbajoIzq",
@@ -514,7 +515,12 @@ INSTANTIATE_TEST_SUITE_P(
                   {"ForgottenKnight_Sk.txt", "4"}}, 5000},
         SoakCase{"Level24", "level24", 40, {{"W.txt", "29"}}, 5000},
         SoakCase{"Level25Easy", "level25", 41, {{"W.txt", "29"}, {"Mode.txt", "easy"}}, 5000},
-        SoakCase{"Level26", "level26", 42, {{"W.txt", "29"}}, 5000}),
+        SoakCase{"Level26", "level26", 42, {{"W.txt", "29"}}, 5000},
+        // The challenges, their selection screen and what they lead to.
+        SoakCase{"Challenges", "deathMatch", 48, {{"W.txt", "9"}, {"RecordDm2.txt", "17"}}, 4000},
+        SoakCase{"DeathMatch1", "deathMatch1", 49, {{"W.txt", "19"}, {"Cron_Sk.txt", "3"}}, 5000},
+        SoakCase{"DeathMatch2Easy", "deathMatch2", 50, {{"W.txt", "9"}, {"Mode.txt", "easy"}}, 5000},
+        SoakCase{"DeathMatch3", "deathMatch3", 51, {{"W.txt", "0"}}, 5000}),
     [](const ::testing::TestParamInfo<SoakCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

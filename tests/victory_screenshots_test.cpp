@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "support/legible.h"
 #include "support/victory_support.h"
 
 namespace ostrevia::testing {
@@ -19,30 +20,6 @@ struct Toma {
 void PrintTo(const Toma& t, std::ostream* os) { *os << t.escena << " in " << t.idioma; }
 
 class VictoryScreenshots : public VictoryFixture, public ::testing::WithParamInterface<Toma> {};
-
-std::string caja(const pf::Object::Bounds& b) {
-  char buf[96];
-  std::snprintf(buf, sizeof buf, "(x %.0f..%.0f, y %.0f..%.0f)", b.x, b.x + b.w, b.y, b.y + b.h);
-  return buf;
-}
-
-// What a text covers: its line box holds the font's ascent and descent
-// around the letters, so only the band of 0.8 of its (scaled) size around
-// its centre line counts; images count whole.
-pf::Object::Bounds tinta(const pf::ObjectPtr& o) {
-  auto b = o->contentBounds();
-  auto t = std::dynamic_pointer_cast<pf::Text>(o);
-  if (!t) return b;
-  const float alto = 0.8f * t->options().fontSize * o->yScale;
-  if (alto >= b.h) return b;
-  b.y += (b.h - alto) / 2;
-  b.h = alto;
-  return b;
-}
-
-bool seCruzan(const pf::Object::Bounds& a, const pf::Object::Bounds& b) {
-  return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
-}
 
 TEST_P(VictoryScreenshots, TheLastStepReadsCleanlyInEachLanguage) {
   const Toma& t = GetParam();
@@ -60,24 +37,8 @@ TEST_P(VictoryScreenshots, TheLastStepReadsCleanlyInEachLanguage) {
     if (find("estrella" + std::to_string(i))) titulos.push_back("estrella" + std::to_string(i));
   titulos.push_back("PJVictoria");
 
-  const pf::Object::Bounds pantalla{pf::Display::screenOriginX(), pf::Display::screenOriginY(),
-                                    pf::Display::actualContentWidth(), pf::Display::actualContentHeight()};
-  std::vector<std::pair<std::string, pf::Object::Bounds>> vistos;
-  for (const auto& titulo : titulos) {
-    auto o = find(titulo);
-    ASSERT_NE(o, nullptr) << titulo;
-    const auto b = tinta(o);
-    EXPECT_GE(b.x, pantalla.x) << titulo << " " << caja(b);
-    EXPECT_GE(b.y, pantalla.y) << titulo << " " << caja(b);
-    EXPECT_LE(b.x + b.w, pantalla.x + pantalla.w) << titulo << " " << caja(b);
-    EXPECT_LE(b.y + b.h, pantalla.y + pantalla.h) << titulo << " " << caja(b);
-    for (const auto& [otro, ob] : vistos)
-      EXPECT_FALSE(seCruzan(b, ob)) << titulo << " " << caja(b) << " over " << otro << " " << caja(ob);
-    vistos.emplace_back(titulo, b);
-  }
-  // The label sits on the button.
-  const auto boton = find("botonWorldMap")->contentBounds(), etiqueta = find("botonWorldMapText")->contentBounds();
-  EXPECT_TRUE(etiqueta.x >= boton.x && etiqueta.x + etiqueta.w <= boton.x + boton.w) << caja(etiqueta);
+  expectLegibles(*this, titulos);
+  expectEtiquetaEnBoton(*this, "botonWorldMap", "botonWorldMapText");
 
   const std::string idioma = t.idioma;
   EXPECT_EQ(textOf("desbloqueoText"), std::string(idioma == "es" ? card.desbloqueoEs : card.desbloqueoEn));

@@ -3,8 +3,10 @@
 #include "levels/fight/fight.h"
 #include "levels/fight/persecucion_tutorial.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "levels/puzzles/secuencia.h"
 #include "shell/toolkit/combat_common.h"
 #include "shell/toolkit/combat_foe_hud.h"
 #include "shell/toolkit/combat_foe_move.h"
@@ -46,9 +48,10 @@ void Fight::crear() {
       sonidos_[f] = pf::Audio::loadSound(f);
     }
   } else if (h_.rig.heroe) {
-    if (kind_.golpe == GolpeHeroe::Garra) {
+    const GolpeHeroe golpe = card_.golpe.value_or(kind_.golpe);
+    if (golpe == GolpeHeroe::Garra) {
       animacionGarra(golpes_, h_.rig.mapa, *h_.rig.heroe, g.valores, kind_.tituloGolpe);
-    } else if (kind_.golpe == GolpeHeroe::Espada) {
+    } else if (golpe == GolpeHeroe::Espada) {
       animacionesEnemigosEspada(golpes_, h_.rig.mapa, *h_.rig.heroe, g.valores);
       golpes_.e1SwordAnimation->title = kind_.tituloGolpe;
     } else {
@@ -86,6 +89,11 @@ void Fight::crearEnemigos(int first, int last, const FoeStats& stats) {
   std::vector<pf::Sequence> seqs = secuenciasEnemigo(kind_, skin());
   foes_.reserveUpTo(last);
   if (locks_.size() <= static_cast<std::size_t>(last)) locks_.resize(static_cast<std::size_t>(last) + 1);
+  if (card_.golpeConArma && trazos_.size() <= static_cast<std::size_t>(last))
+    trazos_.resize(static_cast<std::size_t>(last) + 1);
+  if (kind_.armaPropia && !sheetArma_)
+    sheetArma_ = pf::Display::newImageSheet("charas/" + kind_.nombre + "_Arma1.png",
+                                            {v.sheetArmaWidth, v.sheetArmaHeight, v.sheetArmaNumFrames});
   const auto [ix, iy] = pf::TileMap::tilesToPixels(card_.colocacion.inicial.x, card_.colocacion.inicial.y);
   for (int i = first; i <= last; ++i) {
     if (card_.pielPorEnemigo && i > first) seqs = secuenciasEnemigo(kind_, skin());
@@ -98,15 +106,28 @@ void Fight::crearEnemigos(int first, int last, const FoeStats& stats) {
     foe->x = px;
     foe->y = py;
     foe->title = "Enemy[" + std::to_string(i) + "]";
-    combat::insertOnLayer(h_.rig.mapa, "paredes", foe);
+    combat::insertOnLayer(h_.rig.mapa, card_.capaEnemigos, foe);
     pf::BodyOptions body;
     body.fixedRotation = true;
     pf::Physics::addBody(foe, body);
     foe->setSequence(kind_.secuenciaInicial);
-    foe->play();
+    if (!kind_.quietoAlInicio) foe->play();
     foe->isVisible = true;
     foes_.Enemy[i] = foe;
     if (!kind_.conArma) continue;
+    if (kind_.armaPropia) {
+      auto arma = pf::Display::newSprite(sheetArma_, {secuencia("on", {1}, 1, pf::kForever)});
+      arma->x = px;
+      arma->y = py;
+      arma->anchorX = 0.5f;
+      arma->anchorY = 0.9f;   // held at the grip
+      arma->title = "EnemyArma[" + std::to_string(i) + "]";
+      arma->setSequence("on");
+      combat::insertOnLayer(h_.rig.mapa, "objetos", arma);
+      arma->isVisible = false;
+      foes_.EnemyArma[i] = arma;
+      continue;
+    }
     // The weapon pose stays where the foe was first made: zombies never show it.
     auto arma = pf::Display::newSprite(sheet_, seqs);
     arma->x = ix;
@@ -175,7 +196,11 @@ void Fight::EnemyDamage() {
     tenirHeroe({1, 0, 0}, 100);
     g.HP -= static_cast<int>(foes_.EnemyAtack[i]);
     if (h_.refrescarHUDHeroe) h_.refrescarHUDHeroe();
-    if (card_.jefe && i == 1) golpeJefe(i);
+    if (card_.jefe && i == 1) {
+      golpeJefe(i);
+    } else if (card_.golpeConArma) {
+      trazoArma(i, trazos_[i]);
+    }
     if (g.HP <= 0) {
       heroe->setSequence("muerto");
       if (h_.marcarFin) h_.marcarFin();
@@ -189,8 +214,10 @@ void Fight::EnemyDamage() {
   }
 }
 
-void Fight::golpeJefe(int i) {
-  // The swing, by the first facing set (left, right, up, down); a boss that
+void Fight::golpeJefe(int i) { trazoArma(i, EnemyAttackTimer_); }
+
+void Fight::trazoArma(int i, pf::Timer& fin) {
+  // The swing, by the first facing set (left, right, up, down); a foe that
   // has not turned yet hits without one.
   const std::optional<Dir> d = foes_.facing(i);
   const auto& foe = foes_.Enemy[i];
@@ -218,8 +245,8 @@ void Fight::golpeJefe(int i) {
   to.time = ms;
   to.easing = pf::Easing::InOutCubic;
   pf::Tweens::to(arma, to);
-  EnemyAttackTimer_.cancel();
-  EnemyAttackTimer_ = pf::Timers::after(ms, [this, i] { weaponEnemy1Off(i); });
+  fin.cancel();
+  fin = pf::Timers::after(ms, [this, i] { weaponEnemy1Off(i); });
 }
 
 void Fight::weaponEnemy1Off(int i) {
@@ -272,6 +299,14 @@ void Fight::comprobarMuerteEnemigos() {
     play(kind_.sonidoMuerte);
     foes_.EnemyDie[i] = true;
     const auto& foe = foes_.Enemy[i];
+    if (card_.cadaveres) {   // it falls where it stands, under the hero
+      combat::insertOnLayer(h_.rig.mapa, "terreno", foe);
+      pf::Physics::removeBody(foe);
+      foe->setSequence("muerto");
+      if (const auto& arma = foes_.weapon(i)) arma->isVisible = false;
+      if (alMorir) alMorir(i);
+      continue;
+    }
     if (!kind_.muerte.empty()) {   // it breaks where it stands, body and all
       foe->setSequence(kind_.muerte);
       foe->play();
@@ -292,12 +327,27 @@ void Fight::refrescarHUDEnemigo(double maximum, double current) {
   HUDParaUnTipoDeEnemigo(maximum, current, h_.textoEnemigo, h_.fondoEnemigo, h_.caraEnemigo);
 }
 
+void Fight::retirarEnemigos(int first, int last) {
+  for (int i = std::max(first, 1); i <= std::min(last, foes_.numEnemigos); ++i) {
+    if (static_cast<std::size_t>(i) < locks_.size()) locks_[static_cast<std::size_t>(i)].cancel();
+    if (static_cast<std::size_t>(i) < trazos_.size()) trazos_[static_cast<std::size_t>(i)].cancel();
+    const auto foe = foes_.foe(i);
+    if (!foe || !foe->isVisible) continue;
+    if (!foes_.dead(i)) pf::Physics::removeBody(foe);
+    takeOff(foe);
+    takeOff(foes_.weapon(i));
+    foe->isVisible = false;
+    takeOff(fx_.sword(i));
+  }
+}
+
 void Fight::quitarTimers() {
   for (pf::Timer* t : {&skill_.timerSkill, &skill_.timerEnfriamientoSkill, &skill_.timerDesaparece,
                        &timerAtaque_, &timerEnfriamientoAtaque_, &timerOleada_, &timerColorHeroe_, &EnemyAttackTimer_})
     t->cancel();
   for (auto& t : skill_.timersDesaparece) t.cancel();
   for (auto& t : locks_) t.cancel();
+  for (auto& t : trazos_) t.cancel();
   for (auto& t : tintes_) t.cancel();
 }
 

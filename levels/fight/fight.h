@@ -79,6 +79,10 @@ class Fight {
   void agregarEnemigo(int i, const FoeStats& stats, pf::SpritePtr foe, pf::SpritePtr arma);
   // One call of the wave spawner.
   void generarOleada();
+  // Clears foes first..last off the map for a wave rebuilt at the same
+  // indices: their pending contact locks and stroke ends are cancelled, so
+  // that none of them can touch the foes built there next.
+  void retirarEnemigos(int first, int last);
 
   // The hero's death hides the weapon and every ball.
   void ocultarArmas();
@@ -121,6 +125,8 @@ class Fight {
  private:
   void EnemyCooldown(int i);
   void golpeJefe(int i);
+  // The foe's weapon stroke at a contact hit; `fin` ends it (hides the weapon).
+  void trazoArma(int i, pf::Timer& fin);
   void weaponEnemy1Off(int i);
   void refrescarHUDDe(int i);
   void botonAtaqueCoolDown();
@@ -143,6 +149,8 @@ class Fight {
   SkillState skill_;
   pf::ImageSheetPtr sheet_;
   std::vector<pf::Timer> locks_;   // each foe's contact lock, by index
+  std::vector<pf::Timer> trazos_;  // each foe's stroke end, by index (golpeConArma)
+  pf::ImageSheetPtr sheetArma_;    // a kind's own weapon sheet
   pf::Timer timerAtaque_, timerEnfriamientoAtaque_, timerColorHeroe_, timerOleada_, EnemyAttackTimer_;
   std::vector<pf::Timer> tintes_;   // tinteAcumulado: every hit's own tint timer
   int numGeneraciones_ = 0;

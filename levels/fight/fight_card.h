@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "levels/fight/foe_kinds.h"
 #include "shell/toolkit/foe_record.h"
 
 namespace ostrevia {
@@ -64,6 +65,15 @@ struct FightCard {
   bool tinteAcumulado = false;
   Persecucion persecucion = Persecucion::General;
   std::optional<GolpeJefe> jefe;    // a boss fight: foe 1 is the boss (built by its scene)
+  // The soldier waves' rules. The layer the foes walk on; the blow they land
+  // on the hero where it is not their kind's (unset: the kind's); every foe
+  // strokes its weapon at each contact hit (elsewhere only a boss does), each
+  // stroke's end kept by the foe that struck; and a fallen foe lies on
+  // `terreno` showing "muerto", without its body, until the room clears it.
+  std::string capaEnemigos = "paredes";
+  std::optional<GolpeHeroe> golpe;
+  bool golpeConArma = false;
+  bool cadaveres = false;
 };
 
 }  // namespace ostrevia

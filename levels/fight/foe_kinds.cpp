@@ -48,10 +48,20 @@ FoeKind interruptor() {
   return k;
 }
 
+// Daz's soldiers: their own sword, attack poses in the sheet's sixth column,
+// standing still until they see the hero.
+FoeKind soldado() {
+  FoeKind k = kind("Soldado1", 400, false, "audio/SE/ForgottenKnight_Cry.mp3");
+  k.armaPropia = true;
+  k.quietoAlInicio = true;
+  k.framesAtaque = {6, 18, 30, 42};
+  return k;
+}
+
 const std::map<std::string, FoeKind>& kinds() {
   static const std::map<std::string, FoeKind> k{
       {"Zombies", kind("Zombies", 800, true, "audio/SE/Monster7.mp3")},
-      {"Soldado1", kind("Soldado1", 400, false, "audio/SE/ForgottenKnight_Cry.mp3")},
+      {"Soldado1", soldado()},
       {"Monster3", monstruo()},
       {"Scorpion", escorpion()},
       {"Switch1", interruptor()},
@@ -87,8 +97,9 @@ std::vector<pf::Sequence> secuenciasEnemigo(const FoeKind& kind, int offset) {
   std::vector<pf::Sequence> out{walk("walking_down", 1), walk("walking_left", 13), walk("walking_right", 25),
                                 walk("walking_up", 37)};
   if (kind.soloCaminar) return out;
-  for (auto s : {once("muerto", 4), once("attack_down", 10), once("attack_left", 24), once("attack_right", 34),
-                 once("attack_up", 48), once("attack_down2", 22), once("attack_left2", 23),
+  const auto& a = kind.framesAtaque;
+  for (auto s : {once("muerto", 4), once("attack_down", a[0]), once("attack_left", a[1]), once("attack_right", a[2]),
+                 once("attack_up", a[3]), once("attack_down2", 22), once("attack_left2", 23),
                  once("attack_right2", 35), once("attack_up2", 36)})
     out.push_back(std::move(s));
   return out;

@@ -3,6 +3,7 @@
 // nine stats its room gives.
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,14 @@ struct FoeKind {
   std::string muerte;
   GolpeHeroe golpe = GolpeHeroe::Zombie;
   std::string tituloGolpe = "e1SwordAnimation";
+  // The weapon's own sheet, "charas/" + nombre + "_Arma1.png" (one frame,
+  // sequence "on", held at its grip), instead of a pose of the foe's sheet.
+  bool armaPropia = false;
+  // Holds the first frame of its first sequence until it first notices the
+  // hero, instead of playing it at once.
+  bool quietoAlInicio = false;
+  // The frames of "attack_down", "attack_left", "attack_right", "attack_up".
+  std::array<int, 4> framesAtaque{10, 24, 34, 48};
 };
 
 // The kinds the rooms use: "Zombies", "Soldado1", "Monster3" (the spiders of

@@ -1,0 +1,95 @@
+// One frame of the zombie challenge at its largest crowd, the whole game
+// started headless as the tests start it (software renderer, 560x420), its
+// update (input, timers, the spawner, the chase, contact hits, physics,
+// scenes, animation) and its drawing timed apart, each with its heap
+// allocations per frame:
+//   - deathMatch2 five minutes in: 271 zombies built, a new one every
+//     500 ms of 1000 HP that walks 4 px a frame.
+// Cron at level 1 stands still where the challenge starts him and is kept
+// alive (his HP set back every frame) and kills nothing, so every zombie
+// is chasing him and pressing round him.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "app/game_app.h"
+#include "challenges/death_match2.h"
+#include "engine_internal.h"
+#include "fight_frames.h"
+#include "frame_loop.h"
+#include "platform/platform.h"
+
+namespace {
+
+constexpr int kFps = 30;
+constexpr int kRunSeconds = 300;
+
+ostrevia::ZombiesScene* zombies() { return dynamic_cast<ostrevia::ZombiesScene*>(pf::SceneManager::current()); }
+
+// Starts the game afresh (drawing left to the benchmark), enters
+// deathMatch2 through the game-over screen, a scene with no timer of its
+// own, and plays five minutes of it. A fresh start each time: the benchmark
+// library runs a benchmark's body more than once.
+void enterFiveMinutesIn() {
+  static bool started = false;
+  if (started) ostrevia::GameApp::stop();
+  pf::Options o;
+  o.headless = true;
+  o.draw = false;   // Engine::step() updates only; drawFrame() draws
+  o.seed = 1;
+  o.startScene = "gameOver";
+  o.saveDir = "/tmp/ostrevia-challenge-bench";
+  std::string error;
+  if (!ostrevia::GameApp::start(o, &error)) {
+    std::fprintf(stderr, "challenge_bench: %s\n", error.c_str());
+    std::exit(1);
+  }
+  started = true;
+  pf::SceneManager::gotoScene("deathMatch2", pf::Effect::Fade, 0);
+  for (int i = 0; i < 120 && (pf::SceneManager::currentName() != "deathMatch2" || pf::SceneManager::inTransition());
+       ++i)
+    bench::updateKeepingHeroAlive();
+  if (!zombies()) {
+    std::fprintf(stderr, "challenge_bench: deathMatch2 did not start\n");
+    std::exit(1);
+  }
+  for (int i = 0; i < kRunSeconds * kFps; ++i) bench::updateKeepingHeroAlive();
+}
+
+void report(benchmark::State& state, int before) {
+  state.counters["zombies_alive"] = bench::aliveFoes();
+  state.counters["zombies_at_start"] = before;
+  if (!zombies() || zombies()->finNivel()) state.SkipWithError("the run ended during the benchmark");
+}
+
+void BM_DeathMatch2Update(benchmark::State& state) {
+  enterFiveMinutesIn();
+  const int before = bench::aliveFoes();
+  long allocating = 0, frames = 0;
+  bench::timeFrames(state, [&] {
+    const long was = bench::allocations();
+    bench::updateKeepingHeroAlive();
+    allocating += bench::allocations() != was;
+    ++frames;
+  });
+  state.counters["allocating_frames"] = double(allocating) / double(std::max(1L, frames));
+  report(state, before);
+}
+
+void BM_DeathMatch2Draw(benchmark::State& state) {
+  enterFiveMinutesIn();
+  const int before = bench::aliveFoes();
+  bench::timeFrames(state, [] { pf::detail::drawFrame(); });
+  report(state, before);
+}
+
+}  // namespace
+
+// A fixed number of update frames (10 s of play), so that the run adds
+// only about twenty more zombies to the crowd it measures.
+BENCHMARK(BM_DeathMatch2Update)->Unit(benchmark::kMicrosecond)->Iterations(300);
+BENCHMARK(BM_DeathMatch2Draw)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
+BENCHMARK_MAIN();
