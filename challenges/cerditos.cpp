@@ -3,6 +3,7 @@
 #include <array>
 
 #include "levels/fight/foe_kinds.h"
+#include "levels/puzzles/secuencia.h"
 
 namespace ostrevia::cerditos {
 
@@ -41,12 +42,7 @@ double velocidad(int tirada, double base) {
 
 pf::Sequence carrera(int look) {
   const int o = skinOffset(look);
-  pf::Sequence s;
-  s.name = "walking_right";
-  s.frames = {26 + o, 27 + o, 26 + o, 25 + o};
-  s.time = 800;
-  s.loopCount = pf::kForever;
-  return s;
+  return secuencia("walking_right", {26 + o, 27 + o, 26 + o, 25 + o}, 800, pf::kForever);
 }
 
 bool atrapa(float hx, float hy, float px, float py) {

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <optional>
 
+#include "shell/toolkit/combat_common.h"
 #include "shell/toolkit/hero.h"
 
 namespace ostrevia {
@@ -11,12 +12,9 @@ namespace {
 
 // The step of one speed along a facing.
 void avanzar(pf::Sprite& z, Dir d, float s) {
-  switch (d) {
-    case Dir::Izquierda: z.x -= s; break;
-    case Dir::Derecha: z.x += s; break;
-    case Dir::Arriba: z.y -= s; break;
-    case Dir::Abajo: z.y += s; break;
-  }
+  const combat::Vec v = combat::dirVector(d);
+  z.x += v.x * s;
+  z.y += v.y * s;
 }
 
 // Turns zombie i to d (walking that way) unless it faces d already, whose

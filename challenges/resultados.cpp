@@ -5,6 +5,7 @@
 
 #include "challenges/challenges.h"
 #include "languages/texts.h"
+#include "levels/puzzles/secuencia.h"
 #include "shell/save_file.h"
 #include "shell/save_store.h"
 
@@ -146,13 +147,9 @@ void ResultadoRetoScene::crearPantallaDm(const Texts& T) {
 }
 
 void ResultadoRetoScene::crearFiguras() {
-  pf::Sequence andar;
-  andar.name = "walking_down";
-  andar.frames = {2, 3, 2, 1};
-  andar.time = 1000;
-  andar.loopCount = pf::kForever;
   auto hoja = pf::Display::newImageSheet("charas/" + game_.PJ + ".png", {32, 32, 96});
-  auto heroe = showing_.add(pf::Display::newSprite(hoja, {andar}));
+  auto heroe =
+      showing_.add(pf::Display::newSprite(hoja, {secuencia("walking_down", {2, 3, 2, 1}, 1000, pf::kForever)}));
   heroe->x = heroeX();
   heroe->y = heroeY();
   heroe->title = "PJResultado";
@@ -160,11 +157,8 @@ void ResultadoRetoScene::crearFiguras() {
   heroe->play();
 
   const FiguraReto& f = reto_.figura;
-  pf::Sequence pose;
-  pose.name = std::string(f.secuencia);
-  pose.frames.assign(f.frames.begin(), f.frames.begin() + f.numFrames);
-  pose.time = f.ms;
-  pose.loopCount = pf::kForever;
+  const pf::Sequence pose = secuencia(std::string(f.secuencia), {f.frames.begin(), f.frames.begin() + f.numFrames},
+                                      f.ms, pf::kForever);
   auto hojaEnemigo = pf::Display::newImageSheet(std::string(f.hoja), {f.lado, f.lado, 96});
   enemigo_ = showing_.add(pf::Display::newSprite(hojaEnemigo, {pose}));
   enemigo_->x = heroeX();

@@ -13,6 +13,7 @@
 
 #include "challenges/challenges.h"
 #include "languages/texts.h"
+#include "levels/puzzles/secuencia.h"
 #include "platform/platform.h"
 #include "shell/menu_furniture.h"
 
@@ -130,11 +131,8 @@ class SeleccionReto : public pf::Scene {
       const Reto& r = kRetos[i];
       auto hoja = pf::Display::newImageSheet(
           r.hojaEnemigo, {.frameWidth = r.ladoEnemigo, .frameHeight = r.ladoEnemigo, .numFrames = 96});
-      pf::Sequence andar;
-      andar.name = "walking_down";
-      andar.frames = {r.pasos.begin(), r.pasos.end()};
-      andar.time = r.tiempoPasos;
-      auto enemigo = showing_.add(pf::Display::newSprite(hoja, {andar}));
+      auto enemigo = showing_.add(pf::Display::newSprite(
+          hoja, {secuencia("walking_down", {r.pasos.begin(), r.pasos.end()}, r.tiempoPasos, pf::kForever)}));
       enemigo->x = x;
       enemigo->y = P + r.dyEnemigo;
       enemigo->title = "enemigoReto" + std::to_string(i + 1);
