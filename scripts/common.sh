@@ -4,7 +4,7 @@ BUILD_DIR="${OSTREVIA_BUILD_DIR:-build}"
 PACKAGES=(
   build-essential cmake pkg-config
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
-  libbox2d-dev nlohmann-json3-dev libstb-dev
+  libbox2d-dev nlohmann-json3-dev libstb-dev zlib1g-dev libexpat1-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   lame vorbis-tools fonts-dotgothic16 fonts-dejavu-core fonts-roboto-unhinted tiled
   xvfb xauth xdotool
