@@ -18,6 +18,7 @@ RoomConfig challengeRoom(const std::string& nombre, Tile start, CameraMargins ca
   // The music starts at every entry; the clock is the challenge's own.
   c.startsStage = true;
   c.tipoTiempo = "reto";
+  c.salidaSinMapa = "deathMatch";
   c.musica = musica;
   c.blackBackground = false;
   c.heroStepGeneral = true;

@@ -37,6 +37,9 @@ Texts makeEnglish() {
   t.continueNoText = "NO";
   t.mainMenuHUDText = "Restart";
   t.levelBoss = "Level Boss : ";
+  t.mapaRotoText = "This room cannot be loaded";
+  t.mapaMundoRotoText = "The world map cannot be loaded";
+  t.mapaRotoAyudaText = "Its map file is damaged or missing. Please report this line:";
 
   t.info =
       "Att = Basic damage of your hero's weapon attack\n"

@@ -37,6 +37,9 @@ Texts makeSpanish() {
   t.continueNoText = "NO";
   t.mainMenuHUDText = "Reiniciar";
   t.levelBoss = "Nivel del jefe: ";
+  t.mapaRotoText = "No se puede cargar esta sala";
+  t.mapaMundoRotoText = "No se puede cargar el mapa del mundo";
+  t.mapaRotoAyudaText = "Su archivo de mapa está dañado o falta. Por favor, informa de esta línea:";
 
   t.info =
       "Att = Daño básico del ataque con el arma de tu héroe\n"

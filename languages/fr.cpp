@@ -37,6 +37,9 @@ Texts makeFrench() {
   t.continueNoText = "NON";
   t.mainMenuHUDText = "Rejouer";
   t.levelBoss = "Niveau du boss : ";
+  t.mapaRotoText = "Impossible de charger cette salle";
+  t.mapaMundoRotoText = "Impossible de charger la carte du monde";
+  t.mapaRotoAyudaText = "Son fichier de carte est abîmé ou absent. Merci de signaler cette ligne :";
 
   t.info =
       "Att = Dégâts de base de l'attaque avec l'arme de ton héros\n"

@@ -66,6 +66,9 @@ void forEachText(const Texts& t,
   OSTREVIA_TEXT(continueNoText);
   OSTREVIA_TEXT(mainMenuHUDText);
   OSTREVIA_TEXT(levelBoss);
+  OSTREVIA_TEXT(mapaRotoText);
+  OSTREVIA_TEXT(mapaMundoRotoText);
+  OSTREVIA_TEXT(mapaRotoAyudaText);
   OSTREVIA_TEXT(info);
   OSTREVIA_TEXT(creditosRolesText);
   OSTREVIA_TEXT(creditosPersonasText);

@@ -45,6 +45,9 @@ struct Texts {
   std::string continueNoText;
   std::string mainMenuHUDText;
   std::string levelBoss;
+  std::string mapaRotoText;          // a room whose map cannot be loaded
+  std::string mapaMundoRotoText;     // the world map's own map
+  std::string mapaRotoAyudaText;     // above the loader's line
 
   // long texts
   std::string info;                   // seven lines: Att, Ats, Pow, HP, MP, Speed, Skill

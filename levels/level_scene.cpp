@@ -48,6 +48,12 @@ void LevelScene::show(pf::ScenePhase phase) {
   if (cfg_.conTitulo) crearTextoNivel();   // 1
   nombreNivel_ = cfg_.nombreNivel;
   cargarMapa();        // 2
+  if (!mapa_) {
+    // Nothing of the room's play is built: the player is told, and led back.
+    mostrarAvisoMapa();
+    built_ = true;
+    return;
+  }
   heroName_ = game.PJ; // 3
   if (cfg_.blackBackground) pf::Display::setBackground(0, 0, 0);
   crearGrupos();       // 4
@@ -233,12 +239,33 @@ void LevelScene::cargarMapa() {
   mapa_ = pf::TileMap::load(cfg_.mapFile, &error);
   if (!mapa_) {
     pf::print(cfg_.nombreNivel + ": cannot load its map: " + error);
+    mapaError_ = error.empty() ? cfg_.mapFile + ": cannot be loaded" : error;
     return;
   }
   mapa_->setTrackingLevel(1);
   if (cfg_.mapX) mapa_->group()->x = *cfg_.mapX;
   if (cfg_.mapY) mapa_->group()->y = *cfg_.mapY;
   rig_.mapa = mapa_;
+}
+
+void LevelScene::mostrarAvisoMapa() {
+  if (textoNivel_) textoNivel_->removeSelf();
+  textoNivel_.reset();
+  const Texts& T = idiomaControl(game);
+  // A challenge leads back to the challenges' selection, every other room
+  // to the world map.
+  const bool reto = cfg_.salidaSinMapa == "deathMatch";
+  avisoMapa_ = std::make_unique<AvisoMapa>(*this);
+  avisoMapa_->mostrar(game,
+                      {.titulo = T.mapaRotoText,
+                       .error = mapaError_,
+                       .destino = cfg_.salidaSinMapa,
+                       .etiqueta = reto ? T.deathMatchTittle : T.worldMapText},
+                      [this] {
+                        tornDown_ = true;
+                        // Nothing of this room may be touched after this line.
+                        pf::SceneManager::removeScene(nombreNivel_);
+                      });
 }
 
 void LevelScene::crearGrupos() {

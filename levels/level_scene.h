@@ -38,6 +38,7 @@
 #include "levels/fight/fight_card.h"
 #include "platform/platform.h"
 #include "shell/game.h"
+#include "shell/map_notice.h"
 #include "shell/toolkit/continue_prompt.h"
 #include "shell/toolkit/hero.h"
 #include "shell/toolkit/hud.h"
@@ -127,6 +128,7 @@ struct RoomConfig {
   bool conCrystal = true;               // an exit crystal
   bool conContinue = true;              // the continue prompt after a death
   std::string nivelContinue;            // the scene the prompt's YES re-enters; empty: this one
+  std::string salidaSinMapa = "worldMap"; // where the missing-map notice leads back to
   std::optional<FightCard> pelea;       // the room fights: foes, sword and skill
 };
 
@@ -161,6 +163,9 @@ class LevelScene : public pf::Scene {
   const pf::Timer& clockTimer() const { return countDownTimer_; }
   const ClockHUD& reloj() const { return reloj_; }
   bool tornDown() const { return tornDown_; }
+  // The loader's line when the room's map could not be loaded ("" otherwise);
+  // the room then shows only the notice (shell/map_notice.h).
+  const std::string& mapaError() const { return mapaError_; }
   const Fight* pelea() const { return pelea_.get(); }
   Fight* pelea() { return pelea_.get(); }
   const ActionState& accionState() const { return accion_; }
@@ -214,6 +219,7 @@ class LevelScene : public pf::Scene {
   // ---- standard steps ----
   void crearTextoNivel();
   void cargarMapa();
+  void mostrarAvisoMapa();
   void crearGrupos();
   void crearReloj();
   void tickReloj();
@@ -291,6 +297,8 @@ class LevelScene : public pf::Scene {
   pf::Timer timerContinue_, timerRespuesta_, timerEliminar_;
   bool continueSiControl_ = false, continueNoControl_ = false;
   bool built_ = false, tornDown_ = false;
+  std::string mapaError_;
+  std::unique_ptr<AvisoMapa> avisoMapa_;
   bool controlesPausados_ = false, movimientoPausado_ = false;
 };
 

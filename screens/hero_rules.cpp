@@ -1,6 +1,7 @@
 #include "screens/hero_rules.h"
 
 #include "platform/platform.h"
+#include "shell/save_batch.h"
 #include "shell/save_store.h"
 
 namespace ostrevia {
@@ -11,14 +12,13 @@ struct HeroeEnVenta {
   std::string_view nombre;
   int precio;
   bool Game::*bandera;
-  void (*saver)(Game&, bool);
 };
 
 constexpr std::array<HeroeEnVenta, 4> kEnVenta = {{
-    {"ShadowMan", 3000, &Game::ShadowManUnlock, &saveShadowMan},
-    {"Gren", 3000, &Game::GrenUnlock, &saveGren},
-    {"ForgottenKnight", 8000, &Game::ForgottenKnightUnlock, &saveForgottenKnight},
-    {"Vira", 8000, &Game::ViraUnlock, &saveVira},
+    {"ShadowMan", 3000, &Game::ShadowManUnlock},
+    {"Gren", 3000, &Game::GrenUnlock},
+    {"ForgottenKnight", 8000, &Game::ForgottenKnightUnlock},
+    {"Vira", 8000, &Game::ViraUnlock},
 }};
 
 const HeroeEnVenta* enVenta(std::string_view hero) {
@@ -27,27 +27,17 @@ const HeroeEnVenta* enVenta(std::string_view hero) {
   return nullptr;
 }
 
-using StatSaver = void (*)(Game&, int);
-StatSaver saverDe(Stat s) {
-  switch (s) {
-    case Stat::Att: return &saveAttPJ;
-    case Stat::Ats: return &saveAtsPJ;
-    case Stat::Pow: return &savePowPJ;
-    case Stat::HP: return &saveHPPJ;
-    case Stat::MP: return &saveMPPJ;
-    case Stat::Speed: return &saveSpeedPJ;
-    case Stat::Skill: return &saveSkillPJ;
-  }
-  return &saveAttPJ;
-}
-
-// True when the level file of stat s of game.PJ holds exactly `nivel`.
-bool nivelGuardado(const Game& game, Stat s, int nivel) {
-  auto lines = pf::Storage::readLines("files/" + game.PJ + std::string(statFileEnding(s)));
-  if (!lines) return false;
-  for (auto it = lines->rbegin(); it != lines->rend(); ++it)
-    if (!it->empty()) return *it == std::to_string(nivel);
-  return false;
+// A purchase is one save: what it grants and the gold it costs reach their
+// files together (a kill at any moment leaves both or neither). Once the
+// batch's journal is on disk the purchase has happened, even when a file
+// failed after it: the next start finishes it, and the loaders read the
+// batch's values meanwhile.
+bool guardarCompra(const std::string& concedido, const std::string& valor, int oroDespues) {
+  SaveBatch compra;
+  compra.set(concedido, valor);
+  compra.set("G.txt", std::to_string(oroDespues));
+  if (compra.commit()) pf::print(" Actualizamos fichero oro: " + std::to_string(oroDespues));
+  return compra.recorded();
 }
 
 }  // namespace
@@ -133,15 +123,14 @@ ResultadoCompra comprarMejora(Game& game, Stat s) {
     return ResultadoCompra::EnTope;
   if (!asequible(game.dinero, e.precio)) return ResultadoCompra::SinOro;
 
-  saverDe(s)(game, e.nivelSiguiente);
-  if (!nivelGuardado(game, s, e.nivelSiguiente)) {
-    pf::print(" Mejora no guardada: " + game.PJ + std::string(statFileEnding(s)) +
-              " sigue en el nivel " + std::to_string(e.nivelActual) + "; no se cobra el oro");
+  const std::string fichero = game.PJ + std::string(statFileEnding(s));
+  if (!guardarCompra(fichero, std::to_string(e.nivelSiguiente), game.dinero - e.precio)) {
+    pf::print(" Mejora no guardada: " + fichero + " sigue en el nivel " +
+              std::to_string(e.nivelActual) + "; no se cobra el oro");
     loadStatPJ(game, s);
     return ResultadoCompra::FalloEscritura;
   }
   game.dinero -= e.precio;
-  saveMoney(game);
   cargarAtributos(game);
   return ResultadoCompra::Comprado;
 }
@@ -161,13 +150,13 @@ ResultadoCompra comprarHeroe(Game& game, std::string_view hero) {
   const HeroeEnVenta* h = enVenta(hero);
   if (!h || game.*(h->bandera)) return ResultadoCompra::YaTiene;
   if (!asequible(game.dinero, h->precio)) return ResultadoCompra::SinOro;
-  h->saver(game, true);   // sets the flag only after a good write
-  if (!(game.*(h->bandera))) {
-    pf::print(" Compra no guardada: " + std::string(hero) + "_unlock.txt; no se cobra el oro");
+  const std::string fichero = std::string(hero) + "_unlock.txt";
+  if (!guardarCompra(fichero, "1", game.dinero - h->precio)) {
+    pf::print(" Compra no guardada: " + fichero + "; no se cobra el oro");
     return ResultadoCompra::FalloEscritura;
   }
+  game.*(h->bandera) = true;
   game.dinero -= h->precio;
-  saveMoney(game);
   return ResultadoCompra::Comprado;
 }
 

@@ -3,10 +3,11 @@
 // the hero level, the hero prices, and the two purchases (a hero, a stat
 // level). The screens draw what these functions decide.
 //
-// Both purchases write what they grant first and take the gold only once
-// that write is on disk, so a failed write never costs gold; both re-check
-// price and cap when confirmed, so gold never goes negative and no stat
-// passes its top.
+// Both purchases save what they grant and the gold they take as one batch
+// (shell/save_batch.h): after a kill at any moment both are on disk or
+// neither, and a failed save neither costs gold nor grants anything. Both
+// re-check price and cap when confirmed, so gold never goes negative and no
+// stat passes its top.
 #pragma once
 
 #include <array>
@@ -62,9 +63,9 @@ enum class ResultadoCompra {
   YaTiene,        // hero already owned (or not for sale)
 };
 
-// Buys one level of stat s for game.PJ: re-checks top and price, writes the
-// next level to the level file, and only when that file now holds it takes
-// the price from the gold and saves the gold; then reloads the seven stats.
+// Buys one level of stat s for game.PJ: re-checks top and price, saves the
+// next level and the gold left together, and only when that save holds takes
+// the price from the gold; then reloads the seven stats.
 ResultadoCompra comprarMejora(Game& game, Stat s);
 
 // ---- Hero roster ---------------------------------------------------------
@@ -75,8 +76,8 @@ int precioHeroe(std::string_view hero);
 bool heroeDisponible(const Game& game, std::string_view hero);
 
 // Buys a hero: owned heroes are refused (YaTiene), short gold is refused;
-// otherwise the unlock flag is written first and the gold is taken and saved
-// only when the flag was saved.
+// otherwise the unlock flag and the gold left are saved together, and the
+// flag is set and the gold taken only when that save holds.
 ResultadoCompra comprarHeroe(Game& game, std::string_view hero);
 
 }  // namespace ostrevia

@@ -6,6 +6,7 @@
 
 #include "languages/texts.h"
 #include "platform/platform.h"
+#include "shell/map_notice.h"
 #include "shell/menu_furniture.h"
 #include "screens/scenes.h"
 #include "screens/world_map_nodes.h"
@@ -49,6 +50,8 @@ class WorldMap : public pf::Scene {
       view().insert(mapa_->group());
     } else {
       pf::print("worldMap: no se pudo cargar el mapa (" + error + ")");
+      mostrarAvisoMapa(T, error);
+      return;
     }
 
     game_.HP = game_.HPMax;
@@ -101,6 +104,19 @@ class WorldMap : public pf::Scene {
   }
 
  private:
+  // Without its map the scene is only the notice, whose button leads back
+  // to the menu; nothing else of the scene is built.
+  void mostrarAvisoMapa(const Texts& T, const std::string& error) {
+    titulo_->removeSelf();
+    titulo_.reset();
+    aviso_.mostrar(game_,
+                   {.titulo = T.mapaMundoRotoText,
+                    .error = error.empty() ? "maps/worldMap.json: cannot be loaded" : error,
+                    .destino = "menu",
+                    .etiqueta = T.backWorldMapText},
+                   [] { pf::SceneManager::removeScene("worldMap"); });
+  }
+
   pf::ImagePtr boton(const std::string& titulo, const std::string& tituloTexto,
                      const std::string& texto, float x, float y) {
     auto img = showing_.image("elements/menuFondoBoton.png", 140, 45, x, y, titulo);
@@ -224,6 +240,7 @@ class WorldMap : public pf::Scene {
 
   Game& game_;
   Showing showing_;
+  AvisoMapa aviso_{*this};
   LeaveGuard guard_;
   pf::TileMapPtr mapa_;
   pf::TextPtr titulo_, etapaTexto_, infoTexto_;

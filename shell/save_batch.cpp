@@ -91,11 +91,15 @@ bool escribirFicheros(const std::vector<std::pair<std::string, std::string>>& en
     avisar(f);
   }
   p.escribiendo = false;
+  // The files are durable before the journal goes, also while start-up
+  // defers its folder syncs.
+  if (escrito) pf::Storage::syncFolder("files");
   std::string error;
   if (escrito && !pf::Storage::remove(rutaDiario(), &error)) {
-    pf::print("file not found  " + error);
+    pf::print(std::string("cannot save ") + kSaveBatchJournal + ": " + error);
     escrito = false;
   }
+  if (escrito) pf::Storage::syncFolder("files");
   p.entradas = escrito ? decltype(p.entradas){} : entradas;
   if (escrito) avisar("done");
   return escrito;
@@ -128,7 +132,9 @@ bool SaveBatch::commit() {
     const bool nuevo = std::none_of(entries_.begin(), entries_.end(), [&f](const auto& e) { return e.first == f; });
     if (nuevo) entries_.emplace_back(f, v);
   }
+  recorded_ = false;
   if (!writeSave(kSaveBatchJournal, textoDiario(entries_))) return false;
+  recorded_ = true;
   avisar("journal");
   return escribirFicheros(entries_);
 }
@@ -136,10 +142,16 @@ bool SaveBatch::commit() {
 bool finishPendingSaveBatch() {
   pendiente() = {};   // a new start: nothing of an earlier run is still owed
   const std::string ruta = rutaDiario();
-  if (!pf::Storage::exists(ruta)) return false;
   std::vector<std::pair<std::string, std::string>> entradas;
-  auto lineas = pf::Storage::readLines(ruta, kMaxSaveBytes);
-  if (!lineas || !leerDiario(*lineas, entradas)) {
+  pf::Storage::ReadError error;
+  auto lineas = pf::Storage::readLines(ruta, kMaxSaveBytes, &error);
+  if (!lineas && error.missing) return false;
+  if (!lineas) {
+    // Not a file of ours (a folder, a pipe): left alone, and nothing to finish.
+    pf::print(std::string(" cannot read ") + kSaveBatchJournal + ": " + error.reason);
+    return false;
+  }
+  if (!leerDiario(*lineas, entradas)) {
     pf::print(std::string(" FICHERO NO VALIDO - ") + kSaveBatchJournal + "; lo descartamos");
     pf::Storage::remove(ruta);
     return false;
@@ -159,6 +171,12 @@ void anotarGuardado(const std::string& file, const std::string& value) {
     }
   }
   if (cambia) writeSave(kSaveBatchJournal, textoDiario(p.entradas));
+}
+
+std::optional<std::string> valorPendiente(const std::string& file) {
+  for (const auto& [f, v] : pendiente().entradas)
+    if (f == file) return v;
+  return std::nullopt;
 }
 
 void setSaveBatchHook(std::function<void(const std::string& step)> hook) { gancho() = std::move(hook); }

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -27,10 +28,14 @@ class SaveBatch {
   // journal failed nothing was written; if a file failed the journal stays,
   // the next start finishes it, and saves made meanwhile keep it up to date.
   bool commit();
+  // True once commit() has put the journal on disk: from then on the batch
+  // counts as saved, even when a file failed (the next start finishes it).
+  bool recorded() const { return recorded_; }
   const std::vector<std::pair<std::string, std::string>>& entries() const { return entries_; }
 
  private:
   std::vector<std::pair<std::string, std::string>> entries_;
+  bool recorded_ = false;
 };
 
 // Finishes a batch that a kill interrupted, before any save file is read.
@@ -41,6 +46,11 @@ bool finishPendingSaveBatch();
 // Called by every successful save of one file: while a batch that could not
 // be finished still waits in its journal, the journal takes the newer value.
 void anotarGuardado(const std::string& file, const std::string& value);
+
+// The value that a batch which could not be finished still owes a file, if
+// any: what the file holds as far as the game is concerned, since the next
+// start writes it.
+std::optional<std::string> valorPendiente(const std::string& file);
 
 // Tests: called after each step of a commit ("journal", then each file's
 // name, then "done"), e.g. to copy the save folder as a kill there would

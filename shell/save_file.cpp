@@ -4,8 +4,7 @@
 #include <cerrno>
 #include <charconv>
 #include <cstdlib>
-#include <filesystem>
-#include <system_error>
+#include <string>
 
 #include "platform/platform.h"
 #include "shell/save_batch.h"
@@ -21,42 +20,48 @@ std::string trim(const std::string& s) {
   return s.substr(b, e - b + 1);
 }
 
-bool tooLarge(const std::string& relative) {
-  std::error_code ec;
-  auto full = pf::Storage::path(relative);
-  if (full.empty()) return false;
-  auto size = std::filesystem::file_size(full, ec);
-  return !ec && size > kMaxSaveBytes;
+// The last non-blank line, trimmed; "" when there is none.
+std::string lastLine(const std::string& text) {
+  std::size_t end = text.size();
+  while (end > 0) {
+    std::size_t start = text.rfind('\n', end - 1);
+    start = start == std::string::npos ? 0 : start + 1;
+    auto t = trim(text.substr(start, end - start));
+    if (!t.empty()) return t;
+    end = start == 0 ? 0 : start - 1;
+  }
+  return "";
 }
 
 }  // namespace
 
 std::optional<std::string> readOrCreate(const std::string& name, const std::string& defaultText,
                                         const std::string& missingLine, bool blankAfter) {
+  if (auto pendiente = valorPendiente(name)) return *pendiente;
   const std::string relative = "files/" + name;
-  if (tooLarge(relative)) return std::string(kTooLarge);
-  auto lines = pf::Storage::readLines(relative, kMaxSaveBytes);
-  if (!lines && pf::Storage::exists(relative)) {
-    // There but unreadable (a folder, no permission): keep it, use the default.
-    return std::string();
+  pf::Storage::ReadError error;
+  auto text = pf::Storage::readText(relative, kMaxSaveBytes + 1, &error);
+  if (!text && !error.missing) {
+    // There but unreadable: keep it, the loader uses the default.
+    return std::string(kCannotRead) + error.reason;
   }
-  if (!lines) {
+  if (!text) {
     pf::print(missingLine);
     if (blankAfter) pf::print("");
     writeSave(name, defaultText);
     return std::nullopt;
   }
-  for (auto it = lines->rbegin(); it != lines->rend(); ++it) {
-    auto t = trim(*it);
-    if (!t.empty()) return t;
-  }
-  return std::string();
+  if (text->size() > kMaxSaveBytes) return std::string(kTooLarge);
+  return lastLine(*text);
 }
 
 bool writeSave(const std::string& name, const std::string& value) {
   std::string error;
   if (!pf::Storage::writeAtomic("files/" + name, value, &error)) {
-    pf::print("file not found  " + error);
+    if (pf::Storage::exists("files"))
+      pf::print("cannot save " + name + ": " + error);
+    else
+      pf::print("file not found  " + error);
     return false;
   }
   anotarGuardado(name, value);
@@ -65,6 +70,11 @@ bool writeSave(const std::string& name, const std::string& value) {
 
 void reportInvalid(const std::string& name, const std::string& content, const std::string& used) {
   std::string shown = "vacio";
+  if (content.rfind(kCannotRead, 0) == 0) {
+    pf::print(" cannot read " + name + ": " + content.substr(std::char_traits<char>::length(kCannotRead)) +
+              "; usamos " + used);
+    return;
+  }
   if (content == kTooLarge) {
     pf::print(" FICHERO NO VALIDO - " + name + " es demasiado grande; usamos " + used);
     return;

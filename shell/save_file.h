@@ -12,17 +12,25 @@ namespace ostrevia {
 inline constexpr std::size_t kMaxSaveBytes = 4096;
 // What readOrCreate returns for a file over that size (never a valid value).
 inline constexpr const char* kTooLarge = "<too large>";
+// What readOrCreate returns for a file that is there but cannot be read (a
+// folder, a pipe, a device, no permission): this, then the reason. Never a
+// valid value; reportInvalid prints it as "cannot read".
+inline constexpr const char* kCannotRead = "<cannot read>";
 
 // Reads "files/NAME". When it is missing, prints `missingLine` (and an empty
 // line after it when blankAfter), creates it holding `defaultText` and
 // returns nullopt. Otherwise returns its last non-blank line, trimmed; an
-// empty file returns "", an oversized one kTooLarge; neither parses as a value.
-// Reading never follows the name out of "files/".
+// empty file returns "", an oversized one kTooLarge, an unreadable one
+// kCannotRead and the reason; none parses as a value, and none is ever
+// overwritten by the default. While an unfinished save batch holds a value
+// for the file, that value is what the file holds (the next start writes it).
+// Reading never follows the name out of "files/" and never waits on a pipe.
 std::optional<std::string> readOrCreate(const std::string& name, const std::string& defaultText,
                                         const std::string& missingLine, bool blankAfter = true);
 
-// Writes "files/NAME" whole and atomically. On failure prints
-// "file not found  " + the reason, writes nothing and returns false.
+// Writes "files/NAME" whole and atomically. On failure writes nothing,
+// returns false and prints "cannot save NAME: " + the reason, or, when the
+// folder "files" itself is missing, "file not found  " + the reason.
 bool writeSave(const std::string& name, const std::string& value);
 
 // Reports a file whose content was not a valid value and says which value

@@ -87,8 +87,14 @@ bool isBossName(const std::string& name) {
 }  // namespace
 
 void cargarFicheros(Game& game) {
-  // A batch of saves that a kill cut short is finished before anything is read.
+  // What a kill cut short goes first: the temporary files of single writes,
+  // then a batch of saves, which is finished before anything is read.
+  for (const auto& temp : pf::Storage::removeLeftoverTemps("files"))
+    pf::print(" Borramos un guardado a medias: " + temp);
   finishPendingSaveBatch();
+  // A first run creates every file: each stays atomic, and the folder is
+  // made durable once at the end instead of once per file.
+  pf::Storage::DeferFolderSyncs unaVez;
   loadMap(game);
   loadMoney(game);
   loadLanguage(game);

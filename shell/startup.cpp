@@ -21,11 +21,15 @@ void startUp(Game& game) {
   game.secondsIni = 20;
   game.secondsLeft = game.secondsIni;
 
-  cargarFicheros(game);
-  loadShadowManUnlock(game);
-  loadGrenUnlock(game);
-  loadForgottenKnightUnlock(game);
-  loadViraUnlock(game);
+  {
+    // The files a first run creates share one folder sync.
+    pf::Storage::DeferFolderSyncs unaVez;
+    cargarFicheros(game);
+    loadShadowManUnlock(game);
+    loadGrenUnlock(game);
+    loadForgottenKnightUnlock(game);
+    loadViraUnlock(game);
+  }
 
   loginGooglePlayGameServicesGPGSV2(game);
 

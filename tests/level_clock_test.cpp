@@ -197,7 +197,7 @@ TEST_F(RoomClock, HpTextColourByShare) {
   }
 }
 
-TEST_F(RoomClock, AMissingMapIsReportedAndTheRoomStillRuns) {
+TEST_F(RoomClock, AMissingMapIsReportedAndTheRoomRunsNoClock) {
   bootRoom("level0");
   pf::SceneManager::registerScene("levelBroken", [this] {
     RoomConfig c = level0Card();
@@ -209,8 +209,12 @@ TEST_F(RoomClock, AMissingMapIsReportedAndTheRoomStillRuns) {
   step(40);
   EXPECT_EQ(pf::SceneManager::currentName(), "levelBroken");
   EXPECT_TRUE(consoleHas("maps/nothere.json"));
-  tapTitle("botonMenu");
-  EXPECT_TRUE(room()->finNivel());
+  // The room is only the notice: no clock, no Restart, a way back.
+  EXPECT_NE(find("tituloAvisoMapa"), nullptr);
+  EXPECT_EQ(find("botonMenu"), nullptr);
+  EXPECT_FALSE(room()->clockTimer());
+  tapTitle("botonAvisoMapa");
+  EXPECT_EQ(pf::SceneManager::requests().back(), "worldMap");
 }
 
 }  // namespace

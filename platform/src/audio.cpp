@@ -32,6 +32,8 @@ namespace {
 constexpr int kChannels = 16;   // our channel numbers 1..kChannels
 constexpr int kMusic = 1;
 constexpr int kAmbient = 2;
+// The call log keeps the newest entries: when full, the oldest quarter goes.
+constexpr std::size_t kLogCap = Audio::kLogCap;
 
 struct ChannelState {
   std::shared_ptr<SoundData> sound;   // what was last started there
@@ -45,6 +47,7 @@ struct AudioState {
   unsigned long long starts = 0;
   std::array<ChannelState, kChannels + 1> channels{};
   std::vector<std::string> log;
+  std::size_t logged = 0;   // entries since the last clear, dropped ones too
   std::vector<std::weak_ptr<SoundData>> loaded;
 };
 
@@ -53,7 +56,12 @@ AudioState& st() {
   return s;
 }
 
-void logLine(std::string line) { st().log.push_back(std::move(line)); }
+void logLine(std::string line) {
+  auto& log = st().log;
+  if (log.size() >= kLogCap) log.erase(log.begin(), log.begin() + kLogCap / 4);
+  log.push_back(std::move(line));
+  ++st().logged;
+}
 
 std::string numberText(float v) {
   std::ostringstream out;
@@ -246,7 +254,12 @@ float Audio::volume() { return st().volume; }
 
 const std::vector<std::string>& Audio::log() { return st().log; }
 
-void Audio::clearLog() { st().log.clear(); }
+std::size_t Audio::logTotal() { return st().logged; }
+
+void Audio::clearLog() {
+  st().log.clear();
+  st().logged = 0;
+}
 
 namespace detail {
 

@@ -91,6 +91,28 @@ class Listener : public b2ContactListener {
   }
 };
 
+// Bodies of a world, in the order they were made. Expired entries are swept
+// out only when the list has doubled since the last sweep, so adding N bodies
+// costs O(N) in all.
+struct BodyList {
+  std::vector<std::weak_ptr<ObjectBody>> items;
+  std::size_t sweepAt = 64;
+  void add(const std::shared_ptr<ObjectBody>& ob) {
+    if (items.size() >= sweepAt) {
+      items.erase(std::remove_if(items.begin(), items.end(), [](auto& p) { return p.expired(); }),
+                  items.end());
+      sweepAt = std::max<std::size_t>(64, items.size() * 2);
+    }
+    items.push_back(ob);
+  }
+};
+
+// Box2D keeps the proxies made since its last step in a buffer that every
+// body destruction scans. After this many new bodies a destruction first
+// takes that buffer's pairs in (as the next step would), so tearing a freshly
+// loaded map down stays linear.
+constexpr int kFreshBodiesBeforeFlush = 256;
+
 struct Driven {
   ObjectBody* ob;
   b2Vec2 velocity;   // what the body had before the game's move
@@ -103,7 +125,9 @@ struct World {
   bool dead = false;   // torn down (its owner died), maybe during a delivery
   Listener listener;
   std::vector<Contact> contacts;
-  std::vector<std::weak_ptr<ObjectBody>> bodies;
+  BodyList bodies;   // bodies of display objects: synced every step
+  BodyList walls;    // map walls (no object): only torn down with the world
+  int freshBodies = 0;   // made since the last step took their pairs in
   // Per-step scratch, kept so that a steady frame allocates nothing.
   std::vector<std::shared_ptr<ObjectBody>> live;
   std::vector<Driven> driven;
@@ -226,13 +250,16 @@ b2Body* makeBody(World& w, ObjectBody& ob, b2BodyType type, float cx, float cy, 
   def.angle = angleDeg * kPi / 180.0f;
   def.userData.pointer = reinterpret_cast<uintptr_t>(&ob);
   def.bullet = type == b2_dynamicBody;
+  ++w.freshBodies;
   return w.w.CreateBody(&def);
 }
 
-void track(World& w, const std::shared_ptr<ObjectBody>& ob) {
-  auto& v = w.bodies;
-  v.erase(std::remove_if(v.begin(), v.end(), [](auto& p) { return p.expired(); }), v.end());
-  v.push_back(ob);
+// The new pairs of the proxies made since the last step, found now (the next
+// step finds none left to find). Contacts start touching only in a step, so
+// no callback comes of it.
+void takeNewPairs(World& w) {
+  const_cast<b2ContactManager&>(w.w.GetContactManager()).FindNewContacts();
+  w.freshBodies = 0;
 }
 
 }  // namespace
@@ -241,7 +268,10 @@ ObjectBody::~ObjectBody() { destroyBody(); }
 
 void ObjectBody::destroyBody() {
   if (!b) return;
-  if (auto w = world.lock()) w->w.DestroyBody(b);
+  if (auto w = world.lock()) {
+    if (w->freshBodies >= kFreshBodiesBeforeFlush) takeNewPairs(*w);
+    w->w.DestroyBody(b);
+  }
   b = nullptr;
 }
 
@@ -321,7 +351,7 @@ bool Physics::addBody(const ObjectPtr& obj, BodyOptions opts) {
   ob->lastY = obj->y;
   ob->lastRotation = obj->rotation;
   obj->body = ob;
-  track(*w, ob);
+  w->bodies.add(ob);
   return true;
 }
 
@@ -357,10 +387,11 @@ void Physics::step() {
   auto& live = w->live;
   live.clear();
   std::size_t kept = 0;
-  for (auto& weak : w->bodies) {
+  auto& bodies = w->bodies.items;
+  for (auto& weak : bodies) {
     auto ob = weak.lock();
     if (!ob || !ob->b) continue;
-    w->bodies[kept++] = weak;
+    bodies[kept++] = weak;
     auto o = ob->obj.lock();
     if (o && o->removed()) {
       Physics::removeBody(o);
@@ -368,7 +399,7 @@ void Physics::step() {
     }
     if (o) live.push_back(std::move(ob));
   }
-  w->bodies.resize(kept);
+  bodies.resize(kept);
   auto& driven = w->driven;
   driven.clear();
   for (auto& ob : live) {
@@ -386,6 +417,7 @@ void Physics::step() {
     if (d.ob->fixedRotation) d.ob->steered = true;
   }
   w->w.Step(kStep, 8, 3);
+  w->freshBodies = 0;
   // A driven body keeps only the velocity the game gave it, and so does a
   // steered one between the game's moves.
   for (const Driven& d : driven) {
@@ -410,14 +442,16 @@ void Physics::destroyWorld(OwnerId owner) {
   w->dead = true;
   w->contacts.clear();
   w->listener.out = nullptr;
-  for (auto& weak : w->bodies) {
-    auto ob = weak.lock();
-    if (!ob) continue;
-    if (auto o = ob->obj.lock(); o && o->body == ob) o->body.reset();
-    ob->b = nullptr;   // the b2World below frees them all
-    ob->world.reset();
+  for (BodyList* list : {&w->bodies, &w->walls}) {
+    for (auto& weak : list->items) {
+      auto ob = weak.lock();
+      if (!ob) continue;
+      if (auto o = ob->obj.lock(); o && o->body == ob) o->body.reset();
+      ob->b = nullptr;   // the b2World below frees them all
+      ob->world.reset();
+    }
+    list->items.clear();
   }
-  w->bodies.clear();
 }
 
 int Physics::bodyCount(OwnerId owner) {
@@ -442,7 +476,7 @@ std::shared_ptr<ObjectBody> addStaticBox(float cx, float cy, float w, float h,
   fix.shape = &box;
   fix.friction = 0.3f;
   ob->b->CreateFixture(&fix);
-  track(*world, ob);
+  world->walls.add(ob);
   return ob;
 }
 

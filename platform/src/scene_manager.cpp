@@ -10,6 +10,9 @@
 namespace pf {
 
 namespace {
+// The request log keeps the newest names: when full, the oldest quarter goes.
+constexpr std::size_t kRequestCap = SceneManager::kRequestCap;
+
 struct Request {
   std::string name;
   Effect effect = Effect::None;
@@ -29,6 +32,7 @@ struct SceneState {
   std::vector<std::unique_ptr<Scene>> graveyard;   // removed, deleted at a safe point
   std::string current;
   std::vector<std::string> requests;
+  std::size_t requested = 0;   // since the last reset, dropped ones too
   std::optional<Transition> transition;
   std::optional<Request> queued;
   int busy = 0;                                    // inside a change's handlers
@@ -181,7 +185,9 @@ bool SceneManager::hasScene(const std::string& name) { return S().factories.coun
 
 void SceneManager::gotoScene(const std::string& name, Effect effect, double timeMs) {
   auto& s = S();
+  if (s.requests.size() >= kRequestCap) s.requests.erase(s.requests.begin(), s.requests.begin() + kRequestCap / 4);
   s.requests.push_back(name);
+  ++s.requested;
   if (!hasScene(name) || !s.factories[name]) {
     print("scene not found: " + name);
     return;
@@ -222,6 +228,7 @@ Scene* SceneManager::current() { return find(S().current); }
 Scene* SceneManager::loaded(const std::string& name) { return find(name); }
 bool SceneManager::inTransition() { return S().transition.has_value(); }
 const std::vector<std::string>& SceneManager::requests() { return S().requests; }
+std::size_t SceneManager::requestTotal() { return S().requested; }
 
 void SceneManager::update(double dtMs) {
   auto& s = S();
@@ -247,6 +254,7 @@ void resetScenes(bool forgetRegistrations) {
   s.graveyard.clear();
   s.current.clear();
   s.requests.clear();
+  s.requested = 0;
   s.transition.reset();
   s.queued.reset();
   s.busy = 0;

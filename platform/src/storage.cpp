@@ -2,6 +2,7 @@
 #include "platform/storage.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -10,7 +11,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
+#include <set>
 
 namespace fs = std::filesystem;
 
@@ -23,6 +24,10 @@ struct StorageState {
   int failWrites = 0;
   std::string failReason;
   bool killBeforeRename = false;
+  int deferDepth = 0;                 // live DeferFolderSyncs scopes
+  std::set<std::string> unsynced;     // folders changed while deferred
+  int folderSyncs = 0;
+  std::function<void(const std::string&)> writeHook;
 };
 
 StorageState& state() {
@@ -69,12 +74,37 @@ bool writeAll(int fd, const std::string& content) {
   return true;
 }
 
-void fsyncFolder(const std::string& folder) {
-  int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+void fsyncNow(const std::string& folder) {
+  ++state().folderSyncs;
+  int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd >= 0) {
     ::fsync(fd);
     ::close(fd);
   }
+}
+
+// After a rename or a removal: durable now, or at the end of the deferral.
+void fsyncFolder(const std::string& folder) {
+  StorageState& s = state();
+  if (s.deferDepth > 0) {
+    s.unsynced.insert(folder);
+    return;
+  }
+  fsyncNow(folder);
+}
+
+std::string folderPath(const std::string& relative) {
+  return relative.empty() ? Storage::documentsDir() : Storage::path(relative);
+}
+
+bool endsWith(const std::string& s, const std::string& end) {
+  return s.size() > end.size() && s.compare(s.size() - end.size(), end.size(), end) == 0;
+}
+
+constexpr const char* kTempEnding = ".tmp";
+
+void notify(const std::string& step) {
+  if (state().writeHook) state().writeHook(step);
 }
 
 bool fail(std::string* error, const std::string& reason) {
@@ -127,26 +157,59 @@ bool Storage::exists(const std::string& relative) {
   return fs::exists(p, ec);
 }
 
-std::optional<std::vector<std::string>> Storage::readLines(const std::string& relative,
-                                                           std::size_t maxBytes) {
-  std::string p = path(relative);
-  if (p.empty()) return std::nullopt;
-  std::error_code ec;
-  if (fs::is_directory(p, ec)) return std::nullopt;
-  std::ifstream in(p, std::ios::binary);
-  if (!in) return std::nullopt;
-  // Never more than the file holds, whatever the cap.
-  const auto size = fs::file_size(p, ec);
-  std::string data(ec ? std::min<std::size_t>(maxBytes, 1 << 16) : std::min<std::size_t>(maxBytes, size), '\0');
-  in.read(data.data(), static_cast<std::streamsize>(data.size()));
-  data.resize(static_cast<std::size_t>(in.gcount()));
+std::optional<std::string> Storage::readText(const std::string& relative, std::size_t maxBytes,
+                                             ReadError* error) {
+  ReadError none;
+  ReadError& e = error ? *error : none;
+  e = {};
+  const std::string p = path(relative);
+  if (p.empty()) {
+    e.reason = "invalid path";
+    return std::nullopt;
+  }
+  // Non-blocking, so that a named pipe never holds the game; the checks are
+  // made on what was opened, not on the name.
+  const int fd = ::open(p.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) {
+    e.missing = errno == ENOENT;
+    e.reason = std::strerror(errno);
+    return std::nullopt;
+  }
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    e.reason = S_ISDIR(st.st_mode) ? "is a folder" : "is not a regular file";
+    ::close(fd);
+    return std::nullopt;
+  }
+  std::string data;
+  data.reserve(std::min<std::size_t>(maxBytes, std::size_t(st.st_size)));
+  char chunk[4096];
+  while (data.size() < maxBytes) {
+    const std::size_t want = std::min(sizeof chunk, maxBytes - data.size());
+    const ssize_t n = ::read(fd, chunk, want);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      e.reason = std::strerror(errno);
+      ::close(fd);
+      return std::nullopt;
+    }
+    if (n == 0) break;
+    data.append(chunk, std::size_t(n));
+  }
+  ::close(fd);
+  return data;
+}
 
+std::optional<std::vector<std::string>> Storage::readLines(const std::string& relative,
+                                                           std::size_t maxBytes, ReadError* error) {
+  auto data = readText(relative, maxBytes, error);
+  if (!data) return std::nullopt;
   std::vector<std::string> lines;
   std::size_t start = 0;
-  while (start < data.size()) {
-    std::size_t end = data.find('\n', start);
-    if (end == std::string::npos) end = data.size();
-    std::string line = data.substr(start, end - start);
+  while (start < data->size()) {
+    std::size_t end = data->find('\n', start);
+    if (end == std::string::npos) end = data->size();
+    std::string line = data->substr(start, end - start);
     if (!line.empty() && line.back() == '\r') line.pop_back();
     lines.push_back(std::move(line));
     start = end + 1;
@@ -165,8 +228,11 @@ bool Storage::writeAtomic(const std::string& relative, const std::string& conten
   }
   if (!ensureDocumentsDir()) return fail(error, "cannot make " + documentsDir());
 
-  const std::string temp = target + ".tmp";
-  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  // A fresh temporary file: whatever an earlier write left under its name
+  // (a stale file, a symlink, a pipe) is neither followed nor waited on.
+  const std::string temp = target + kTempEnding;
+  ::unlink(temp.c_str());
+  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
   if (fd < 0) return fail(error, errnoText(temp.c_str()));
   if (!writeAll(fd, content) || ::fsync(fd) != 0) {
     std::string reason = errnoText(temp.c_str());
@@ -182,6 +248,7 @@ bool Storage::writeAtomic(const std::string& relative, const std::string& conten
   if (s.killBeforeRename) {
     // As a kill would: the temporary file stays, the old file is untouched.
     s.killBeforeRename = false;
+    notify("killed " + relative);
     return fail(error, "killed before rename");
   }
   if (::rename(temp.c_str(), target.c_str()) != 0) {
@@ -190,6 +257,7 @@ bool Storage::writeAtomic(const std::string& relative, const std::string& conten
     return fail(error, reason);
   }
   fsyncFolder(fs::path(target).parent_path().string());
+  notify("write " + relative);
   return true;
 }
 
@@ -201,8 +269,45 @@ bool Storage::remove(const std::string& relative, std::string* error) {
     return fail(error, errnoText(target.c_str()));
   }
   fsyncFolder(fs::path(target).parent_path().string());
+  notify("remove " + relative);
   return true;
 }
+
+std::vector<std::string> Storage::removeLeftoverTemps(const std::string& relativeFolder) {
+  std::vector<std::string> removed;
+  const std::string folder = folderPath(relativeFolder);
+  if (folder.empty()) return removed;
+  std::error_code ec;
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    if (!endsWith(name, kTempEnding)) continue;
+    std::error_code typeError;
+    const auto type = it->symlink_status(typeError).type();
+    if (typeError || (type != fs::file_type::regular && type != fs::file_type::symlink)) continue;
+    if (::unlink(it->path().c_str()) == 0) removed.push_back(name);
+  }
+  std::sort(removed.begin(), removed.end());
+  return removed;
+}
+
+Storage::DeferFolderSyncs::DeferFolderSyncs() { ++state().deferDepth; }
+
+Storage::DeferFolderSyncs::~DeferFolderSyncs() {
+  StorageState& s = state();
+  if (--s.deferDepth > 0) return;
+  for (const auto& folder : s.unsynced) fsyncNow(folder);
+  s.unsynced.clear();
+}
+
+void Storage::syncFolder(const std::string& relativeFolder) {
+  StorageState& s = state();
+  auto it = s.unsynced.find(folderPath(relativeFolder));
+  if (it == s.unsynced.end()) return;
+  fsyncNow(*it);
+  s.unsynced.erase(it);
+}
+
+int Storage::folderSyncCount() { return state().folderSyncs; }
 
 void Storage::failNextWrites(int n, std::string reason) {
   state().failWrites = n > 0 ? n : 0;
@@ -210,5 +315,9 @@ void Storage::failNextWrites(int n, std::string reason) {
 }
 
 void Storage::killNextWriteBeforeRename() { state().killBeforeRename = true; }
+
+void Storage::setWriteHook(std::function<void(const std::string& step)> hook) {
+  state().writeHook = std::move(hook);
+}
 
 }  // namespace pf

@@ -1,4 +1,4 @@
-// Tile maps: one group per layer, culled tile drawing, wall bodies, camera.
+// Tile maps: one group per layer, wall bodies, camera.
 #include "platform/tilemap.h"
 
 #include <algorithm>
@@ -8,6 +8,7 @@
 #include "internal.h"
 #include "physics_internal.h"
 #include "platform/storage.h"
+#include "tilemap_draw.h"
 #include "tilemap_internal.h"
 
 namespace fs = std::filesystem;
@@ -15,59 +16,30 @@ namespace fs = std::filesystem;
 namespace pf {
 namespace {
 
-// Tiles drawn beyond the visible edge, so nothing pops in at the borders.
-constexpr int kMarginTiles = 1;
-
-struct Cell {
-  std::int16_t tileset = -1;
-  std::uint8_t flags = 0;   // 1 flipX, 2 flipY, 4 diagonal
-  int srcX = 0, srcY = 0;
-};
-
-// One tile layer, drawn from a precomputed cell table.
-class TileLayerDraw final : public CustomDraw {
- public:
-  TileLayerDraw(int w, int h, int tile, std::vector<Cell> cells,
-                std::vector<std::shared_ptr<Texture>> textures)
-      : w_(w), h_(h), tile_(tile), cells_(std::move(cells)), textures_(std::move(textures)) {
-    width_ = float(w * tile);
-    height_ = float(h * tile);
-    anchorX = anchorY = 0;
-  }
-
-  void draw(DrawContext& ctx) override {
-    const Object::Bounds v = ctx.visibleLocal();
-    const float t = float(tile_);
-    const int x0 = std::max(0, int(std::floor(v.x / t)) - kMarginTiles);
-    const int y0 = std::max(0, int(std::floor(v.y / t)) - kMarginTiles);
-    const int x1 = std::min(w_ - 1, int(std::floor((v.x + v.w) / t)) + kMarginTiles);
-    const int y1 = std::min(h_ - 1, int(std::floor((v.y + v.h) / t)) + kMarginTiles);
-    for (int ty = y0; ty <= y1; ++ty) {
-      const Cell* row = &cells_[std::size_t(ty) * std::size_t(w_)];
-      for (int tx = x0; tx <= x1; ++tx) {
-        const Cell& c = row[tx];
-        if (c.tileset < 0) continue;
-        ctx.blit(textures_[std::size_t(c.tileset)], {c.srcX, c.srcY, tile_, tile_}, tx * t, ty * t, t, t,
-                 c.flags & 1, c.flags & 2, c.flags & 4);
-      }
-    }
-  }
-
- private:
-  int w_, h_, tile_;
-  std::vector<Cell> cells_;
-  std::vector<std::shared_ptr<Texture>> textures_;
-};
-
 std::string joinWhy(const std::string& file, const std::string& why) { return file + ": " + why; }
+
+// A layer's display group with what it was made from; offsets are those
+// within the parent (the map's view for the map's own layers).
+struct ShownLayer {
+  GroupPtr group;
+  const detail::LayerData* data = nullptr;
+  bool top = false;
+};
+
+// Wall cells of the tile layers that sit at one offset from the map.
+struct WallGrid {
+  float ox = 0, oy = 0;
+  std::vector<bool> cells;
+};
 
 }  // namespace
 
 struct TileMap::Impl {
   std::unique_ptr<detail::MapData> data;
-  std::vector<GroupPtr> layers;            // same order as data->layers
+  std::vector<ShownLayer> layers;          // every layer, depth first in drawing order
   std::vector<std::shared_ptr<ObjectBody>> walls;
-  std::vector<bool> wallCells;             // w * h
+  std::vector<bool> wallCells;             // w * h, any tile layer
+  std::vector<WallGrid> wallGrids;
   std::weak_ptr<Object> focus;
   bool bounded = false;
   float xMin = 0, xMax = 0, yMin = 0, yMax = 0;
@@ -102,6 +74,126 @@ std::shared_ptr<TileMap> TileMap::loadPath(const std::string& path, std::string*
   return loadFrom(full.string(), full.parent_path().parent_path().string(), path, error);
 }
 
+namespace {
+
+// What the display layers are made of: the images, keyed where asked.
+struct Images {
+  bool inAssets = false;
+  std::shared_ptr<Texture> load(const std::string& image, const std::string& path,
+                                const std::optional<detail::Rgb>& key, std::string* err) const {
+    auto tex = inAssets ? detail::loadTexture(image, err) : detail::loadTexturePath(path, image, err);
+    if (tex && key) tex = detail::withoutColour(tex, *key);
+    return tex;
+  }
+};
+
+// Builds the display group of every layer under `parent`, depth first.
+class LayerBuilder {
+ public:
+  LayerBuilder(const detail::MapData& d, const std::vector<std::shared_ptr<Texture>>& textures,
+               const Images& images, std::vector<ShownLayer>& out, std::vector<bool>& wallCells,
+               std::vector<WallGrid>& grids)
+      : d_(d), textures_(textures), images_(images), out_(out), wallCells_(wallCells), grids_(grids) {}
+
+  // false with *why set when an image layer's image cannot be loaded.
+  bool build(const std::vector<detail::LayerData>& layers, Group* parent, bool top, float ox, float oy,
+             std::string* why) {
+    for (const auto& layer : layers) {
+      GroupPtr g = Display::newGroup(parent);
+      g->title = layer.name;
+      g->isVisible = layer.visible;
+      g->alpha = layer.opacity;
+      g->x = layer.offsetX;
+      g->y = layer.offsetY;
+      out_.push_back({g, &layer, top});
+      const float lx = ox + layer.offsetX, ly = oy + layer.offsetY;
+      switch (layer.kind) {
+        case detail::LayerKind::Tiles: tiles(layer, *g, lx, ly); break;
+        case detail::LayerKind::Objects: objects(layer, *g); break;
+        case detail::LayerKind::Image:
+          if (!layer.image.empty()) {
+            std::string err;
+            auto tex = images_.load(layer.image, layer.imagePath, layer.transparent, &err);
+            if (!tex) {
+              *why = "layer \"" + layer.name + "\" image " + (err.empty() ? layer.image + ": cannot be loaded" : err);
+              return false;
+            }
+            g->insert(detail::newImageDraw(std::move(tex)));
+          }
+          break;
+        case detail::LayerKind::Group:
+          if (!build(layer.children, g.get(), false, lx, ly, why)) return false;
+          break;
+      }
+    }
+    return true;
+  }
+
+ private:
+  DrawContext::Src sourceOf(const detail::TilesetData& ts, int local) const {
+    const int t = d_.tileSize;
+    return {ts.margin + (local % ts.columns) * (t + ts.spacing), ts.margin + (local / ts.columns) * (t + ts.spacing),
+            t, t};
+  }
+
+  std::vector<bool>& gridAt(float ox, float oy) {
+    for (auto& g : grids_)
+      if (g.ox == ox && g.oy == oy) return g.cells;
+    grids_.push_back({ox, oy, std::vector<bool>(wallCells_.size(), false)});
+    return grids_.back().cells;
+  }
+
+  void tiles(const detail::LayerData& layer, Group& g, float ox, float oy) {
+    std::vector<detail::TileCell> cells(layer.gids.size());
+    std::vector<bool>* grid = nullptr;
+    for (std::size_t i = 0; i < layer.gids.size(); ++i) {
+      const std::uint32_t raw = layer.gids[i], gid = raw & detail::kGidMask;
+      if (gid == 0) continue;
+      const int t = detail::tilesetOf(d_, gid);
+      const auto& ts = d_.tilesets[std::size_t(t)];
+      const int local = int(gid) - ts.firstGid;
+      detail::TileCell& c = cells[i];
+      c.tileset = std::int16_t(t);
+      const auto src = sourceOf(ts, local);
+      c.srcX = src.x;
+      c.srcY = src.y;
+      c.flags = std::uint8_t(((raw & detail::kFlipX) ? 1 : 0) | ((raw & detail::kFlipY) ? 2 : 0) |
+                             ((raw & detail::kFlipD) ? 4 : 0));
+      if (ts.wall[std::size_t(local)]) {
+        wallCells_[i] = true;
+        if (!grid) grid = &gridAt(ox, oy);
+        (*grid)[i] = true;
+      }
+    }
+    g.insert(detail::newTileLayerDraw(d_.width, d_.height, d_.tileSize, std::move(cells), textures_));
+  }
+
+  // Tile objects, drawn as Tiled draws them: in order of y ("topdown") or
+  // of the file ("index"), each placed by its tileset's alignment.
+  void objects(const detail::LayerData& layer, Group& g) {
+    std::vector<const MapObject*> order;
+    for (const MapObject& o : layer.objects)
+      if (o.gid && o.visible) order.push_back(&o);
+    if (layer.topDown)
+      std::stable_sort(order.begin(), order.end(), [](const MapObject* a, const MapObject* b) { return a->y < b->y; });
+    for (const MapObject* o : order) {
+      const int t = detail::tilesetOf(d_, o->gid);
+      const auto& ts = d_.tilesets[std::size_t(t)];
+      g.insert(detail::newTileObjectDraw(textures_[std::size_t(t)], sourceOf(ts, int(o->gid) - ts.firstGid), *o,
+                                         ts.alignX, ts.alignY));
+    }
+  }
+
+  const detail::MapData& d_;
+  const std::vector<std::shared_ptr<Texture>>& textures_;
+  const Images& images_;
+  std::vector<ShownLayer>& out_;
+  std::vector<bool>& wallCells_;
+  std::vector<WallGrid>& grids_;
+};
+
+}  // namespace
+
 std::shared_ptr<TileMap> TileMap::loadFrom(const std::string& mapPath, const std::string& root,
                                            const std::string& name, std::string* error) {
   auto report = [&](const std::string& why) -> std::shared_ptr<TileMap> {
@@ -114,13 +206,12 @@ std::shared_ptr<TileMap> TileMap::loadFrom(const std::string& mapPath, const std
   if (!data) return report(why);
 
   // Tileset images, relative to the asset folder (or the map's root).
+  Images images;
+  images.inAssets = fs::absolute(root).lexically_normal() == fs::absolute(System::assetDir()).lexically_normal();
   std::vector<std::shared_ptr<Texture>> textures;
-  const bool inAssets = fs::absolute(root).lexically_normal() ==
-                        fs::absolute(System::assetDir()).lexically_normal();
   for (const auto& ts : data->tilesets) {
     std::string err;
-    auto tex = inAssets ? detail::loadTexture(ts.image, &err)
-                        : detail::loadTexturePath(ts.imagePath, ts.image, &err);
+    auto tex = images.load(ts.image, ts.imagePath, ts.transparent, &err);
     if (!tex) return report("tileset image " + ts.image + ": " + (err.empty() ? "cannot be loaded" : err));
     // In 64 bits: a tileset's numbers may be anything up to the int range.
     const long long cols = ts.columns, tile = data->tileSize;
@@ -144,31 +235,16 @@ std::shared_ptr<TileMap> TileMap::loadFrom(const std::string& mapPath, const std
   map->group_->x = Display::screenOriginX();
   map->group_->y = Display::screenOriginY();
   im.wallCells.assign(std::size_t(map->w_) * std::size_t(map->h_), false);
-
-  for (const auto& layer : data->layers) {
-    GroupPtr g = Display::newGroup(map->group_.get());
-    g->title = layer.name;
-    g->isVisible = layer.visible;
-    g->alpha = layer.opacity;
-    if (layer.isTiles) {
-      std::vector<Cell> cells(layer.gids.size());
-      for (std::size_t i = 0; i < layer.gids.size(); ++i) {
-        const std::uint32_t raw = layer.gids[i], gid = raw & detail::kGidMask;
-        if (gid == 0) continue;
-        const int t = detail::tilesetOf(*data, gid);
-        const auto& ts = data->tilesets[std::size_t(t)];
-        const int local = int(gid) - ts.firstGid;
-        Cell& c = cells[i];
-        c.tileset = std::int16_t(t);
-        c.srcX = ts.margin + (local % ts.columns) * (map->tile_ + ts.spacing);
-        c.srcY = ts.margin + (local / ts.columns) * (map->tile_ + ts.spacing);
-        c.flags = std::uint8_t(((raw & detail::kFlipX) ? 1 : 0) | ((raw & detail::kFlipY) ? 2 : 0) |
-                               ((raw & detail::kFlipD) ? 4 : 0));
-        if (ts.wall[std::size_t(local)]) im.wallCells[i] = true;
-      }
-      g->insert(std::make_shared<TileLayerDraw>(map->w_, map->h_, map->tile_, std::move(cells), textures));
-    }
-    im.layers.push_back(g);
+  LayerBuilder builder(*data, textures, images, im.layers, im.wallCells, im.wallGrids);
+  if (!builder.build(data->layers, map->group_.get(), true, 0, 0, &why)) {
+    map->group_->removeSelf();
+    return report(why);
+  }
+  for (const auto& w : data->refusedWalls) print(joinWhy(name, w));
+  if (!data->notDrawn.empty()) {
+    std::string line = "not drawn: ";
+    for (std::size_t i = 0; i < data->notDrawn.size(); ++i) line += (i ? ", " : "") + data->notDrawn[i];
+    print(joinWhy(name, line));
   }
   im.data = std::move(data);
   map->buildWalls();
@@ -181,46 +257,43 @@ void TileMap::buildWalls() {
   if (!detail::hasWorld(currentOwner())) return;
   const float t = float(tile_);
   // One box per horizontal run of wall tiles keeps the body count low.
-  for (int ty = 0; ty < h_; ++ty) {
-    int tx = 0;
-    while (tx < w_) {
-      if (!im.wallCells[std::size_t(ty) * std::size_t(w_) + std::size_t(tx)]) {
-        ++tx;
-        continue;
+  for (const WallGrid& grid : im.wallGrids)
+    for (int ty = 0; ty < h_; ++ty) {
+      const std::size_t row = std::size_t(ty) * std::size_t(w_);
+      int tx = 0;
+      while (tx < w_) {
+        if (!grid.cells[row + std::size_t(tx)]) {
+          ++tx;
+          continue;
+        }
+        int end = tx;
+        while (end < w_ && grid.cells[row + std::size_t(end)]) ++end;
+        const float len = float(end - tx);
+        if (auto b = detail::addStaticBox(grid.ox + (float(tx) + len * 0.5f) * t, grid.oy + (float(ty) + 0.5f) * t,
+                                          len * t, t, group_))
+          im.walls.push_back(std::move(b));
+        tx = end;
       }
-      int end = tx;
-      while (end < w_ && im.wallCells[std::size_t(ty) * std::size_t(w_) + std::size_t(end)]) ++end;
-      const float len = float(end - tx);
-      if (auto b = detail::addStaticBox((float(tx) + len * 0.5f) * t, (float(ty) + 0.5f) * t, len * t, t, group_))
-        im.walls.push_back(std::move(b));
-      tx = end;
     }
-  }
-  for (const MapObject& o : im.data->wallObjects) {
-    if (o.width <= 0 || o.height <= 0) continue;
-    if (auto b = detail::addStaticBox(o.x + o.width * 0.5f, o.y + o.height * 0.5f, o.width, o.height, group_))
-      im.walls.push_back(std::move(b));
-  }
+  for (const detail::WallBox& o : im.data->wallObjects)
+    if (auto b = detail::addStaticBox(o.cx, o.cy, o.w, o.h, group_)) im.walls.push_back(std::move(b));
 }
 
 Group* TileMap::layer(const std::string& name) const {
-  if (!impl_->data) return nullptr;
-  for (std::size_t i = 0; i < impl_->layers.size(); ++i)
-    if (impl_->data->layers[i].name == name) return impl_->layers[i].get();
+  for (const auto& l : impl_->layers)
+    if (l.data->name == name) return l.group.get();
   return nullptr;
 }
 
 std::vector<std::string> TileMap::layerNames() const {
   std::vector<std::string> out;
-  if (impl_->data)
-    for (const auto& l : impl_->data->layers) out.push_back(l.name);
+  for (const auto& l : impl_->layers) out.push_back(l.data->name);
   return out;
 }
 
 const std::vector<MapObject>& TileMap::objects(const std::string& layer) const {
-  if (impl_->data)
-    for (const auto& l : impl_->data->layers)
-      if (l.name == layer) return l.objects;
+  for (const auto& l : impl_->layers)
+    if (l.data->name == layer) return l.data->objects;
   return Impl::kNoObjects;
 }
 
@@ -234,9 +307,9 @@ std::pair<float, float> TileMap::pixelsToTiles(float px, float py) {
 
 int TileMap::tileAt(const std::string& layerName, int tx, int ty) const {
   if (!impl_->data || tx < 1 || ty < 1 || tx > w_ || ty > h_) return 0;
-  for (const auto& l : impl_->data->layers)
-    if (l.name == layerName && l.isTiles)
-      return int(l.gids[std::size_t(ty - 1) * std::size_t(w_) + std::size_t(tx - 1)] & detail::kGidMask);
+  for (const auto& l : impl_->layers)
+    if (l.data->name == layerName && l.data->kind == detail::LayerKind::Tiles)
+      return int(l.data->gids[std::size_t(ty - 1) * std::size_t(w_) + std::size_t(tx - 1)] & detail::kGidMask);
   return 0;
 }
 
@@ -298,10 +371,11 @@ void TileMap::updateView() {
   const float wantX = std::round(cx - tx), wantY = std::round(cy - ty);
   viewX_ = follow(viewX_, wantX, tracking_);
   viewY_ = follow(viewY_, wantY, tracking_);
-  for (const auto& g : im.layers) {
-    g->x = viewX_;
-    g->y = viewY_;
-  }
+  for (const auto& l : im.layers)
+    if (l.top) {
+      l.group->x = viewX_ + l.data->offsetX;
+      l.group->y = viewY_ + l.data->offsetY;
+    }
 }
 
 void TileMap::destroy() {

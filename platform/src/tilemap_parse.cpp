@@ -4,54 +4,32 @@
 #include <filesystem>
 #include <fstream>
 #include <limits>
-#include <nlohmann/json.hpp>
 #include <sstream>
 
-#include "tilemap_internal.h"
+#include "tilemap_decode.h"
+#include "tilemap_json.h"
+#include "tilemap_tsx.h"
 
 namespace fs = std::filesystem;
 using nlohmann::json;
 
 namespace pf::detail {
-namespace {
-
-struct Fail {
-  std::string why;
-};
-
-[[noreturn]] void fail(std::string why) { throw Fail{std::move(why)}; }
-
-json readJson(const fs::path& p, const std::string& label) {
-  std::ifstream in(p, std::ios::binary);
-  if (!in) fail(label + "cannot be opened");
-  std::stringstream buf;
-  buf << in.rdbuf();
-  json j = json::parse(buf.str(), nullptr, false);
-  if (j.is_discarded()) fail(label + "is not valid JSON");
-  if (!j.is_object()) fail(label + "is not a JSON object");
-  return j;
-}
-
-int intField(const json& j, const char* key, const std::string& where, bool required = true,
-             int fallback = 0) {
-  auto it = j.find(key);
-  if (it == j.end()) {
-    if (required) fail(where + "has no \"" + key + "\"");
-    return fallback;
-  }
-  if (!it->is_number_integer()) fail(where + "\"" + key + "\" is not a whole number");
-  const bool fits = it->is_number_unsigned()
-                        ? it->get<unsigned long long>() <= unsigned(std::numeric_limits<int>::max())
-                        : it->get<long long>() >= std::numeric_limits<int>::min() &&
-                              it->get<long long>() <= std::numeric_limits<int>::max();
-  if (!fits) fail(where + "\"" + key + "\" is out of range");
-  return it->get<int>();
-}
 
 std::string textField(const json& j, const char* key) {
   auto it = j.find(key);
   return it != j.end() && it->is_string() ? it->get<std::string>() : std::string();
 }
+
+float numberField(const json& j, const char* key, float fallback, const std::string& where) {
+  auto it = j.find(key);
+  if (it == j.end()) return fallback;
+  if (!it->is_number()) mapFail(where + "\"" + key + "\" is not a number");
+  const double v = it->get<double>();
+  if (!std::isfinite(v) || std::fabs(v) > 1e9) mapFail(where + "\"" + key + "\" is out of range");
+  return float(v);
+}
+
+namespace {
 
 std::string valueText(const json& v) {
   if (v.is_string()) return v.get<std::string>();
@@ -65,7 +43,8 @@ std::string valueText(const json& v) {
   return v.dump();
 }
 
-// Tiled's property lists: [{"name": .., "type": .., "value": ..}].
+}  // namespace
+
 std::map<std::string, std::string> properties(const json& owner) {
   std::map<std::string, std::string> out;
   auto it = owner.find("properties");
@@ -84,104 +63,250 @@ bool asksForBody(const std::map<std::string, std::string>& props) {
   return b != props.end() && b->second == "static";
 }
 
+Rgb colourField(const json& j, const char* key, const std::string& where) {
+  std::string s = textField(j, key);
+  if (!s.empty() && s[0] == '#') s.erase(0, 1);
+  const bool hex = (s.size() == 6 || s.size() == 8) &&
+                   std::all_of(s.begin(), s.end(), [](char c) { return std::isxdigit(static_cast<unsigned char>(c)); });
+  if (!hex) mapFail(where + "\"" + key + "\" \"" + textField(j, key) + "\" is not a colour");
+  const unsigned long v = std::stoul(s.substr(s.size() - 6), nullptr, 16);
+  return {std::uint8_t(v >> 16), std::uint8_t(v >> 8), std::uint8_t(v)};
+}
+
+void noteNotDrawn(MapData& m, const std::string& feature, const std::string& where) {
+  for (const auto& n : m.notDrawn)
+    if (n.rfind(feature + " (", 0) == 0) return;
+  m.notDrawn.push_back(feature + " (" + where + ")");
+}
+
+namespace {
+
+// Far beyond the largest map the caps allow (2,097,152 cells of CSV).
+constexpr std::uintmax_t kMaxJsonBytes = 64u << 20;
+
+json readJson(const fs::path& p, const std::string& label) {
+  std::error_code ec;
+  const std::uintmax_t size = fs::file_size(p, ec);
+  if (!ec && size > kMaxJsonBytes)
+    mapFail(label + "is " + std::to_string(size >> 20) + " MB, larger than any map (" +
+            std::to_string(kMaxJsonBytes >> 20) + " MB at most)");
+  std::ifstream in(p, std::ios::binary);
+  if (!in) mapFail(label + "cannot be opened");
+  std::stringstream buf;
+  buf << in.rdbuf();
+  json j = json::parse(buf.str(), nullptr, false);
+  if (j.is_discarded()) mapFail(label + "is not valid JSON");
+  if (!j.is_object()) mapFail(label + "is not a JSON object");
+  return j;
+}
+
+int intField(const json& j, const char* key, const std::string& where, bool required = true,
+             int fallback = 0) {
+  auto it = j.find(key);
+  if (it == j.end()) {
+    if (required) mapFail(where + "has no \"" + key + "\"");
+    return fallback;
+  }
+  if (!it->is_number_integer()) mapFail(where + "\"" + key + "\" is not a whole number");
+  const bool fits = it->is_number_unsigned()
+                        ? it->get<unsigned long long>() <= unsigned(std::numeric_limits<int>::max())
+                        : it->get<long long>() >= std::numeric_limits<int>::min() &&
+                              it->get<long long>() <= std::numeric_limits<int>::max();
+  if (!fits) mapFail(where + "\"" + key + "\" is out of range");
+  return it->get<int>();
+}
+
+bool isTrue(const json& j, const char* key) {
+  auto it = j.find(key);
+  return it != j.end() && it->is_boolean() && it->get<bool>();
+}
+
 // "../tilesets/a.png" beside `base`, kept inside `root`; the result is relative to root.
 std::string resolveInside(const fs::path& base, const std::string& rel, const fs::path& root,
                           const std::string& what) {
-  if (rel.empty()) fail(what + " has no file name");
-  if (fs::path(rel).is_absolute()) fail(what + " \"" + rel + "\" must be a relative path");
+  if (rel.empty()) mapFail(what + " has no file name");
+  if (fs::path(rel).is_absolute()) mapFail(what + " \"" + rel + "\" must be a relative path");
   const fs::path full = (base / rel).lexically_normal();
   const fs::path inside = full.lexically_relative(root);
   if (inside.empty() || *inside.begin() == ".." || *inside.begin() == ".")
-    fail(what + " \"" + rel + "\" is outside the asset folder");
+    mapFail(what + " \"" + rel + "\" is outside the asset folder");
   return inside.generic_string();
 }
 
+// Where a tile object's (x, y) sits on its image, by the tileset's
+// "objectalignment" (orthogonal maps: bottom-left unless told otherwise).
+struct Alignment {
+  const char* name;
+  float x, y;
+};
+constexpr Alignment kAlignments[] = {
+    {"", 0, 1},        {"unspecified", 0, 1}, {"bottomleft", 0, 1}, {"bottom", 0.5f, 1},
+    {"bottomright", 1, 1}, {"left", 0, 0.5f},  {"center", 0.5f, 0.5f}, {"right", 1, 0.5f},
+    {"topleft", 0, 0}, {"top", 0.5f, 0},       {"topright", 1, 0},
+};
+
 void readTileset(const json& ts, const fs::path& folder, const fs::path& root, TilesetData& out,
-                 const std::string& where) {
+                 MapData& m, const std::string& where) {
   const int tw = intField(ts, "tilewidth", where), th = intField(ts, "tileheight", where);
   if (tw != 32 || th != 32)
-    fail(where + "has tiles of " + std::to_string(tw) + "x" + std::to_string(th) +
-         " (tiles must be 32x32)");
+    mapFail(where + "has tiles of " + std::to_string(tw) + "x" + std::to_string(th) + " (tiles must be 32x32)");
+  out.name = textField(ts, "name");
   out.tileCount = intField(ts, "tilecount", where);
   out.columns = intField(ts, "columns", where);
   out.margin = intField(ts, "margin", where, false, 0);
   out.spacing = intField(ts, "spacing", where, false, 0);
-  if (out.tileCount <= 0 || out.columns <= 0) fail(where + "has no tiles");
-  if (out.margin < 0) fail(where + "\"margin\" is negative");
-  if (out.spacing < 0) fail(where + "\"spacing\" is negative");
+  if (out.tileCount <= 0 || out.columns <= 0) mapFail(where + "has no tiles");
+  if (out.tileCount > kMaxTileCount)
+    mapFail(where + "\"tilecount\" " + std::to_string(out.tileCount) + " is too large (" +
+            std::to_string(kMaxTileCount) + " at most)");
+  if (out.margin < 0) mapFail(where + "\"margin\" is negative");
+  if (out.spacing < 0) mapFail(where + "\"spacing\" is negative");
   if (!ts.contains("image") || !ts["image"].is_string())
-    fail(where + "has no \"image\" (image-collection tilesets are not supported)");
+    mapFail(where + "has no \"image\" (image-collection tilesets are not supported)");
   out.image = resolveInside(folder, ts["image"].get<std::string>(), root, where + "image");
   out.imagePath = (root / out.image).string();
+  if (ts.contains("transparentcolor")) out.transparent = colourField(ts, "transparentcolor", where);
+  const std::string align = textField(ts, "objectalignment");
+  const auto a = std::find_if(std::begin(kAlignments), std::end(kAlignments),
+                              [&](const Alignment& k) { return align == k.name; });
+  if (a == std::end(kAlignments)) mapFail(where + "\"objectalignment\" \"" + align + "\" is unknown");
+  out.alignX = a->x;
+  out.alignY = a->y;
+  const std::string named = "tileset \"" + out.name + "\"";
+  if (auto off = ts.find("tileoffset"); off != ts.end() && off->is_object() &&
+                                        (off->value("x", 0) != 0 || off->value("y", 0) != 0))
+    noteNotDrawn(m, "tile offset", named);
   out.wall.assign(static_cast<std::size_t>(out.tileCount), false);
   auto tiles = ts.find("tiles");
   if (tiles == ts.end() || !tiles->is_array()) return;
   for (const auto& t : *tiles) {
     if (!t.is_object() || !t.contains("id") || !t["id"].is_number_integer()) continue;
-    const int id = t["id"].get<int>();
-    if (id < 0 || id >= out.tileCount) fail(where + "describes tile " + std::to_string(id) + ", beyond its tilecount");
+    const long long id = t["id"].get<long long>();
+    if (id < 0 || id >= out.tileCount)
+      mapFail(where + "describes tile " + std::to_string(id) + ", beyond its tilecount");
     out.wall[static_cast<std::size_t>(id)] = asksForBody(properties(t));
+    if (auto an = t.find("animation"); an != t.end() && an->is_array() && !an->empty())
+      noteNotDrawn(m, "tile animation", named);
   }
 }
 
-// Wall objects become physics bodies; Box2D aborts on shapes far beyond any map.
-constexpr float kMaxWallPx = 1 << 20;
-
-MapObject readObject(const json& o, const std::string& where) {
-  MapObject m;
-  m.name = textField(o, "name");
-  m.type = textField(o, "type");
-  if (m.type.empty()) m.type = textField(o, "class");   // Tiled 1.9 and later
-  for (auto [key, field] : {std::pair{"x", &m.x}, {"y", &m.y}, {"width", &m.width}, {"height", &m.height}}) {
-    auto it = o.find(key);
-    if (it != o.end() && it->is_number()) *field = it->get<float>();
-    if (!std::isfinite(*field)) fail(where + "object \"" + m.name + "\" has \"" + key + "\" out of range");
-  }
-  m.properties = properties(o);
-  if (asksForBody(m.properties))
-    for (float v : {m.x, m.y, m.width, m.height})
-      if (std::fabs(v) > kMaxWallPx)
-        fail(where + "wall object \"" + m.name + "\" is too far out or too big (" +
-             std::to_string(int(kMaxWallPx)) + " pixels at most)");
-  return m;
+// An external tileset: .tsx (XML) or JSON, read into the JSON form.
+json readExternalTileset(const fs::path& p, const std::string& label) {
+  std::string ext = p.extension().string();
+  std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+  if (ext != ".tsx") return readJson(p, label);
+  json j;
+  std::string why;
+  if (!readTsx(p.string(), j, &why)) mapFail(label + why);
+  return j;
 }
 
-void readLayer(const json& l, MapData& m, const std::string& where) {
-  LayerData layer;
-  layer.name = textField(l, "name");
-  const std::string type = textField(l, "type");
-  if (auto v = l.find("visible"); v != l.end() && v->is_boolean()) layer.visible = v->get<bool>();
-  if (auto o = l.find("opacity"); o != l.end() && o->is_number()) layer.opacity = o->get<float>();
-  if (type == "tilelayer") {
-    layer.isTiles = true;
-    if (l.contains("encoding") && textField(l, "encoding") != "csv")
-      fail(where + "has encoded data (save the map with the CSV layer format)");
-    auto data = l.find("data");
-    if (data == l.end() || !data->is_array()) fail(where + "has no \"data\" array");
-    const std::size_t want = static_cast<std::size_t>(m.width) * static_cast<std::size_t>(m.height);
+// Width x height x tile layers, before a layer's data is looked at.
+long long countTileLayers(const json& layers) {
+  long long n = 0;
+  if (!layers.is_array()) return 0;
+  for (const auto& l : layers) {
+    if (!l.is_object()) continue;
+    const std::string type = textField(l, "type");
+    if (type == "tilelayer") ++n;
+    if (type == "group")
+      if (auto kids = l.find("layers"); kids != l.end()) n += countTileLayers(*kids);
+  }
+  return n;
+}
+
+void readTileData(const json& l, LayerData& layer, MapData& m, const std::string& where) {
+  const std::size_t want = static_cast<std::size_t>(m.width) * static_cast<std::size_t>(m.height);
+  auto data = l.find("data");
+  if (l.contains("chunks")) mapFail(where + "is in chunks (untick \"Infinite\" in the map properties)");
+  const std::string encoding = textField(l, "encoding");
+  if (encoding == "base64") {
+    if (data == l.end() || !data->is_string()) mapFail(where + "has no base64 \"data\" text");
+    std::string why;
+    if (!decodeLayerData(data->get<std::string>(), textField(l, "compression"), want, layer.gids, &why))
+      mapFail(where + why);
+  } else if (encoding.empty() || encoding == "csv") {
+    if (data == l.end() || !data->is_array()) mapFail(where + "has no \"data\" array");
     if (data->size() != want)
-      fail(where + "has " + std::to_string(data->size()) + " tiles, the map needs " + std::to_string(want));
+      mapFail(where + "has " + std::to_string(data->size()) + " tiles, the map needs " + std::to_string(want));
     layer.gids.reserve(want);
     for (const auto& g : *data) {
       if (!g.is_number_unsigned() && !(g.is_number_integer() && g.get<long long>() >= 0))
-        fail(where + "has a tile that is not a tile id");
+        mapFail(where + "has a tile that is not a tile id");
       const unsigned long long raw = g.get<unsigned long long>();
-      if (raw > 0xFFFFFFFFull) fail(where + "has a tile id out of range");
-      const auto gid = static_cast<std::uint32_t>(raw);
-      if ((gid & kGidMask) != 0 && tilesetOf(m, gid & kGidMask) < 0)
-        fail(where + "uses tile " + std::to_string(gid & kGidMask) + ", which is in no tileset");
-      layer.gids.push_back(gid);
+      if (raw > 0xFFFFFFFFull) mapFail(where + "has a tile id out of range");
+      layer.gids.push_back(static_cast<std::uint32_t>(raw));
     }
-  } else if (type == "objectgroup") {
-    if (auto objs = l.find("objects"); objs != l.end() && objs->is_array())
-      for (const auto& o : *objs) {
-        if (!o.is_object()) continue;
-        layer.objects.push_back(readObject(o, where));
-        if (asksForBody(layer.objects.back().properties)) m.wallObjects.push_back(layer.objects.back());
-      }
+  } else {
+    mapFail(where + "has data in \"" + encoding + "\" (save the map with CSV or base64 layer data)");
   }
-  // Image and group layers become empty layers: drawn as nothing, still found by name.
-  m.layers.push_back(std::move(layer));
+  bool hex = false;
+  for (const std::uint32_t gid : layer.gids) {
+    if ((gid & kGidMask) != 0 && tilesetOf(m, gid & kGidMask) < 0)
+      mapFail(where + "uses tile " + std::to_string(gid & kGidMask) + ", which is in no tileset");
+    hex = hex || (gid & kFlipHex);
+  }
+  if (hex) noteNotDrawn(m, "hex-rotation flag", "layer \"" + layer.name + "\"");
+}
+
+// One layer (and, for a group, the layers in it). (ox, oy): the parent's
+// offset from the map, for the wall bodies of object layers.
+void readLayer(const json& l, MapData& m, std::vector<LayerData>& into, float ox, float oy, int depth) {
+  LayerData layer;
+  layer.name = textField(l, "name");
+  const std::string where = "layer \"" + layer.name + "\" ";
+  const std::string named = "layer \"" + layer.name + "\"";
+  const std::string type = textField(l, "type");
+  if (auto v = l.find("visible"); v != l.end() && v->is_boolean()) layer.visible = v->get<bool>();
+  layer.opacity = std::clamp(numberField(l, "opacity", 1, where), 0.0f, 1.0f);
+  layer.offsetX = numberField(l, "offsetx", 0, where);
+  layer.offsetY = numberField(l, "offsety", 0, where);
+  if (numberField(l, "parallaxx", 1, where) != 1 || numberField(l, "parallaxy", 1, where) != 1)
+    noteNotDrawn(m, "parallax", named);
+  if (l.contains("tintcolor")) noteNotDrawn(m, "tint colour", named);
+  if (type == "tilelayer") {
+    layer.kind = LayerKind::Tiles;
+    readTileData(l, layer, m, where);
+  } else if (type == "objectgroup") {
+    layer.kind = LayerKind::Objects;
+    layer.topDown = textField(l, "draworder") != "index";
+    if (auto objs = l.find("objects"); objs != l.end() && objs->is_array())
+      for (const auto& o : *objs)
+        if (o.is_object())
+          layer.objects.push_back(readObject(o, m, ox + layer.offsetX, oy + layer.offsetY, layer.name));
+  } else if (type == "imagelayer") {
+    layer.kind = LayerKind::Image;
+    if (isTrue(l, "repeatx") || isTrue(l, "repeaty")) noteNotDrawn(m, "image repeat", named);
+    const std::string image = textField(l, "image");
+    if (!image.empty()) {   // Tiled saves an image layer without an image as ""
+      layer.image = image;
+      if (l.contains("transparentcolor")) layer.transparent = colourField(l, "transparentcolor", where);
+    }
+  } else if (type == "group") {
+    layer.kind = LayerKind::Group;
+    if (depth >= 16) mapFail(where + "is a group nested more than 16 deep");
+    if (auto kids = l.find("layers"); kids != l.end()) {
+      if (!kids->is_array()) mapFail(where + "\"layers\" is not an array");
+      for (const auto& k : *kids) {
+        if (!k.is_object()) mapFail(where + "holds a layer that is not an object");
+        readLayer(k, m, layer.children, ox + layer.offsetX, oy + layer.offsetY, depth + 1);
+      }
+    }
+  } else {
+    noteNotDrawn(m, "layer type \"" + type + "\"", named);   // found by name, drawn as nothing
+  }
+  into.push_back(std::move(layer));
+}
+
+// Image layers' files, resolved like tileset images (relative to the map).
+void resolveImages(std::vector<LayerData>& layers, const fs::path& folder, const fs::path& root) {
+  for (LayerData& l : layers) {
+    if (!l.image.empty()) {
+      l.image = resolveInside(folder, l.image, root, "layer \"" + l.name + "\" image");
+      l.imagePath = (root / l.image).string();
+    }
+    resolveImages(l.children, folder, root);
+  }
 }
 
 }  // namespace
@@ -201,35 +326,50 @@ std::unique_ptr<MapData> parseMapFile(const std::string& mapPath, const std::str
     const fs::path file = fs::absolute(mapPath).lexically_normal();
     const fs::path folder = file.parent_path();
     const fs::path root = fs::absolute(rootDir).lexically_normal();
-    if (!fs::exists(file)) fail("file not found");
+    if (!fs::exists(file)) mapFail("file not found");
     json j = readJson(file, "");
     auto m = std::make_unique<MapData>();
-    if (j.value("infinite", false)) fail("infinite maps are not supported");
+    if (j.value("infinite", false))
+      mapFail("infinite maps are not supported (untick \"Infinite\" in the map properties)");
     if (j.contains("orientation") && textField(j, "orientation") != "orthogonal")
-      fail("orientation \"" + textField(j, "orientation") + "\" (only orthogonal maps)");
+      mapFail("orientation \"" + textField(j, "orientation") + "\" (only orthogonal maps)");
     const int tw = intField(j, "tilewidth", ""), th = intField(j, "tileheight", "");
     if (tw != 32 || th != 32)
-      fail("tile size " + std::to_string(tw) + "x" + std::to_string(th) + " (tiles must be 32x32)");
+      mapFail("tile size " + std::to_string(tw) + "x" + std::to_string(th) + " (tiles must be 32x32)");
     m->width = intField(j, "width", "");
     m->height = intField(j, "height", "");
-    if (m->width <= 0 || m->height <= 0 || m->width > 4096 || m->height > 4096)
-      fail("map size " + std::to_string(m->width) + "x" + std::to_string(m->height) + " is not usable");
+    if (m->width <= 0 || m->height <= 0)
+      mapFail("map size " + std::to_string(m->width) + "x" + std::to_string(m->height) + " is not usable");
+    for (auto [what, n] : {std::pair{"width", m->width}, {"height", m->height}})
+      if (n > kMaxMapSide)
+        mapFail(std::string("map ") + what + " " + std::to_string(n) + " tiles is too large (" +
+                std::to_string(kMaxMapSide) + " at most)");
+    auto layers = j.find("layers");
+    if (layers == j.end() || !layers->is_array()) mapFail("no \"layers\" array");
+    const long long tileLayers = countTileLayers(*layers);
+    const long long cells = (long long)m->width * m->height * tileLayers;
+    if (cells > kMaxMapCells)
+      mapFail("map of " + std::to_string(m->width) + "x" + std::to_string(m->height) + " tiles in " +
+              std::to_string(tileLayers) + (tileLayers == 1 ? " tile layer" : " tile layers") + " has " + std::to_string(cells) + " cells, too many (" +
+              std::to_string(kMaxMapCells) + " at most)");
+    if (j.contains("backgroundcolor")) noteNotDrawn(*m, "background colour", "map");
 
     if (auto sets = j.find("tilesets"); sets != j.end()) {
-      if (!sets->is_array()) fail("\"tilesets\" is not an array");
+      if (!sets->is_array()) mapFail("\"tilesets\" is not an array");
       for (const auto& ts : *sets) {
-        if (!ts.is_object()) fail("a tileset is not an object");
+        if (!ts.is_object()) mapFail("a tileset is not an object");
         TilesetData t;
         t.firstGid = intField(ts, "firstgid", "a tileset ");
-        if (t.firstGid < 1) fail("a tileset has firstgid below 1");
+        if (t.firstGid < 1) mapFail("a tileset has firstgid below 1");
         const std::string where = "tileset " + std::to_string(t.firstGid) + " ";
         if (ts.contains("source")) {
           const std::string src = resolveInside(folder, textField(ts, "source"), root, where + "source");
           const fs::path srcPath = root / src;
-          json ext = readJson(srcPath, "tileset " + src + " ");
-          readTileset(ext, srcPath.parent_path(), root, t, "tileset " + src + " ");
+          const std::string label = "tileset " + src + " ";
+          if (!fs::is_regular_file(srcPath)) mapFail(label + "not found");
+          readTileset(readExternalTileset(srcPath, label), srcPath.parent_path(), root, t, *m, label);
         } else {
-          readTileset(ts, folder, root, t, where);
+          readTileset(ts, folder, root, t, *m, where);
         }
         m->tilesets.push_back(std::move(t));
       }
@@ -237,14 +377,13 @@ std::unique_ptr<MapData> parseMapFile(const std::string& mapPath, const std::str
                 [](const TilesetData& a, const TilesetData& b) { return a.firstGid < b.firstGid; });
     }
 
-    auto layers = j.find("layers");
-    if (layers == j.end() || !layers->is_array()) fail("no \"layers\" array");
     for (const auto& l : *layers) {
-      if (!l.is_object()) fail("a layer is not an object");
-      readLayer(l, *m, "layer \"" + textField(l, "name") + "\" ");
+      if (!l.is_object()) mapFail("a layer is not an object");
+      readLayer(l, *m, m->layers, 0, 0, 0);
     }
+    resolveImages(m->layers, folder, root);
     return m;
-  } catch (const Fail& f) {
+  } catch (const MapFail& f) {
     if (why) *why = f.why;
   } catch (const std::exception& e) {
     if (why) *why = std::string("unreadable map (") + e.what() + ")";

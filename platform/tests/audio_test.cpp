@@ -10,6 +10,7 @@
 
 #include "platform/audio.h"
 #include "platform/storage.h"
+#include "wav_fixture.h"
 
 namespace fs = std::filesystem;
 
@@ -20,21 +21,6 @@ void audioShutdown();
 
 namespace {
 
-// A mono 16-bit WAV of `ms` milliseconds of silence.
-void writeWav(const fs::path& p, int ms) {
-  const std::uint32_t rate = 22050, samples = rate * ms / 1000, data = samples * 2;
-  std::ofstream out(p, std::ios::binary);
-  auto u32 = [&](std::uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
-  auto u16 = [&](std::uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
-  out << "RIFF";
-  u32(36 + data);
-  out << "WAVEfmt ";
-  u32(16); u16(1); u16(1); u32(rate); u32(rate * 2); u16(2); u16(16);
-  out << "data";
-  u32(data);
-  out << std::string(data, '\0');
-}
-
 class AudioTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -42,7 +28,7 @@ class AudioTest : public ::testing::Test {
     fs::create_directories(root_ / "audio/SE");
     fs::create_directories(root_ / "audio/BGM");
     for (const char* f : {"audio/SE/Ice1.wav", "audio/SE/Cancel1.wav", "audio/BGM/Dungeon1.wav"})
-      writeWav(root_ / f, 60);
+      wav_test::writeSilentWav(root_ / f, 60);
     previousAssets_ = pf::System::assetDir();
     pf::System::setAssetDir(root_.string());
     pf::detail::audioInit(true);
@@ -106,6 +92,22 @@ TEST_F(AudioTest, VolumeIsClampedAndLogged) {
     EXPECT_EQ(pf::Audio::log().back(), shown);
   }
   EXPECT_FLOAT_EQ(pf::Audio::volume(), 0.25f);
+}
+
+TEST_F(AudioTest, TheCallLogKeepsTheNewestCallsAndCountsThemAll) {
+  const int calls = int(pf::Audio::kLogCap) * 3 + 5;
+  for (int i = 0; i < calls; ++i) pf::Audio::stop(1000 + i);   // out of range: logged only
+  const auto& log = pf::Audio::log();
+  EXPECT_EQ(pf::Audio::logTotal(), std::size_t(calls));
+  ASSERT_LE(log.size(), pf::Audio::kLogCap);
+  ASSERT_GE(log.size(), pf::Audio::kLogCap * 3 / 4);
+  // What is kept is the newest calls, in order, and none is missing between them.
+  const std::size_t first = pf::Audio::logTotal() - log.size();
+  for (std::size_t i = 0; i < log.size(); ++i)
+    ASSERT_EQ(log[i], "stop " + std::to_string(1000 + first + i)) << i;
+  pf::Audio::clearLog();
+  EXPECT_TRUE(pf::Audio::log().empty());
+  EXPECT_EQ(pf::Audio::logTotal(), 0u);
 }
 
 TEST_F(AudioTest, MissingFileGivesAnInvalidSoundThatPlaysNothing) {

@@ -2,8 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <vector>
 
 #include "physics_fixture.h"
+#include "physics_internal.h"
 
 namespace {
 
@@ -187,6 +192,97 @@ TEST_F(PhysicsTest, PausedWorldPlacesBodiesAndSimulatesNothing) {
   EXPECT_TRUE(pf::Physics::running());
   pf::Physics::step();
   EXPECT_NEAR(h->x, 210, 0.01);   // 300 px/s for a thirtieth of a second
+}
+
+// Making n bodies and destroying them again before any step, as a room that
+// loads a big map and ends at once does: the cost per body must not grow
+// with n (it did when each new body scanned the whole list, and when each
+// destruction scanned Box2D's buffer of new proxies).
+TEST_F(PhysicsTest, MakingAndDestroyingManyBodiesCostsTheSameEach) {
+  using Clock = std::chrono::steady_clock;
+  auto since = [](Clock::time_point t0) { return std::chrono::duration<double>(Clock::now() - t0).count(); };
+  // Each kind makes n bodies, a checkerboard where no two touch, destroys
+  // them and gives the seconds that took.
+  auto group = pf::Display::newGroup();
+  std::vector<pf::RectPtr> rects;
+  for (int i = 0; i < 80000; ++i) {
+    rects.push_back(pf::Display::newRect(0, 0, 32, 32, group.get()));
+    rects.back()->x = float(i % 400) * 64;
+    rects.back()->y = float(i / 400) * 64;
+  }
+  struct Kind {
+    const char* name;
+    std::function<double(int)> makeAndDestroy;
+  };
+  const Kind kinds[] = {
+      {"map walls",
+       [&](int n) {
+         std::vector<std::shared_ptr<pf::ObjectBody>> walls;
+         walls.reserve(std::size_t(n));
+         const auto t0 = Clock::now();
+         for (int i = 0; i < n; ++i)
+           walls.push_back(pf::detail::addStaticBox(float(i % 400) * 64, float(i / 400) * 64, 32, 32, nullptr));
+         EXPECT_EQ(pf::Physics::bodyCount(pf::kAppOwner), n);
+         walls.clear();
+         return since(t0);
+       }},
+      {"object bodies",
+       [&](int n) {
+         const auto t0 = Clock::now();
+         for (int i = 0; i < n; ++i) pf::Physics::addBody(rects[std::size_t(i)], {.type = pf::BodyType::Static});
+         EXPECT_EQ(pf::Physics::bodyCount(pf::kAppOwner), n);
+         for (int i = 0; i < n; ++i) pf::Physics::removeBody(rects[std::size_t(i)]);
+         return since(t0);
+       }},
+  };
+  for (const Kind& k : kinds) {
+    SCOPED_TRACE(k.name);
+    // Best of three: a busy machine makes runs slower, never faster.
+    auto perBody = [&](int n) {
+      double best = 1e30;
+      for (int run = 0; run < 3; ++run) {
+        best = std::min(best, k.makeAndDestroy(n) / n);
+        EXPECT_EQ(pf::Physics::bodyCount(pf::kAppOwner), 0);
+      }
+      return best;
+    };
+    const double small = perBody(10000), large = perBody(80000);
+    // Eight times the bodies: a linear cost stays near 1.3 (a bigger tree),
+    // a quadratic one came out at 6 to 7; 4 leaves room for a loaded machine.
+    EXPECT_LT(large / small, 4.0) << small * 1e6 << " us then " << large * 1e6 << " us a body";
+  }
+  // The rectangles go with their group, unlinked whole (removing 80,000
+  // children one by one would take longer than everything above).
+  rects.clear();
+  pf::Display::stage().remove(group);
+}
+
+// A wall destroyed among many just made, before any step: the walls left
+// still stop and report what they touch, and the one gone reports nothing.
+TEST_F(PhysicsTest, WallsDestroyedBeforeTheFirstStepLeaveTheOthersWhole) {
+  std::vector<std::shared_ptr<pf::ObjectBody>> far;
+  for (int i = 0; i < 300; ++i) far.push_back(pf::detail::addStaticBox(5000 + float(i) * 64, 5000, 32, 32, nullptr));
+  auto kept = box(100, 100, 32, 32), gone = box(100, 100, 32, 32);
+  auto keptWall = pf::detail::addStaticBox(100, 100, 32, 32, kept);
+  auto goneWall = pf::detail::addStaticBox(100, 100, 32, 32, gone);
+  auto h = hero(100, 100);
+  std::vector<pf::ObjectPtr> touched;
+  pf::Physics::onCollision(h, [&](const pf::CollisionEvent& e) {
+    if (e.phase == pf::Phase::Began) touched.push_back(e.other);
+  });
+  goneWall.reset();
+  far.resize(150);
+  EXPECT_EQ(pf::Physics::bodyCount(pf::kAppOwner), 150 + 1 + 1);
+  pf::Physics::step();
+  EXPECT_EQ(touched, (std::vector<pf::ObjectPtr>{kept}));
+  // Pushed at the kept wall from the left, the hero stops at its edge.
+  h->x = 40;
+  pf::Physics::step();
+  for (int f = 0; f < 20; ++f) {
+    h->x += 4;
+    pf::Physics::step();
+  }
+  EXPECT_NEAR(h->x + 12, 84, 0.6f);
 }
 
 }  // namespace

@@ -232,5 +232,24 @@ TEST_F(SceneTest, ReinitStartsFromNothingButKeepsRegistrations) {
   EXPECT_EQ(Engine::frame(), 10);
 }
 
+TEST_F(SceneTest, TheRequestLogKeepsTheNewestNamesAndCountsThemAll) {
+  add("a");
+  add("b");
+  const int asked = int(SceneManager::kRequestCap) * 2 + 7;
+  for (int i = 0; i < asked; ++i) SceneManager::gotoScene(i % 2 ? "b" : "a");
+  const auto& r = SceneManager::requests();
+  EXPECT_EQ(SceneManager::requestTotal(), std::size_t(asked));
+  ASSERT_LE(r.size(), SceneManager::kRequestCap);
+  ASSERT_GE(r.size(), SceneManager::kRequestCap * 3 / 4);
+  const std::size_t first = SceneManager::requestTotal() - r.size();
+  for (std::size_t i = 0; i < r.size(); ++i) ASSERT_EQ(r[i], (first + i) % 2 ? "b" : "a") << i;
+  EXPECT_EQ(SceneManager::currentName(), "a");
+  // A new run starts the count again.
+  Engine::shutdown();
+  start();
+  EXPECT_TRUE(SceneManager::requests().empty());
+  EXPECT_EQ(SceneManager::requestTotal(), 0u);
+}
+
 }  // namespace
 }  // namespace pf

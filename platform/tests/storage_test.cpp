@@ -1,11 +1,17 @@
 // Documents folder, atomic writes and their failure hooks; console and random.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 
 #include "platform/services.h"
 #include "platform/storage.h"
+#include "storage_pipe_unblocker.h"
 
 namespace fs = std::filesystem;
 
@@ -101,6 +107,111 @@ TEST_F(StorageTest, RealFailureGivesThePlatformReason) {
   EXPECT_FALSE(pf::Storage::writeAtomic("files/W.txt", "1", &error));
   EXPECT_NE(error.find("files/W.txt"), std::string::npos) << error;
   EXPECT_FALSE(pf::Storage::makeDir("files"));
+}
+
+TEST_F(StorageTest, OnlyRegularFilesAreReadAndNothingWaits) {
+  ASSERT_TRUE(pf::Storage::makeDir("files"));
+  const fs::path files = dir_ / "files";
+  ASSERT_EQ(::mkfifo((files / "pipe.txt").c_str(), 0600), 0);
+  fs::create_symlink("/dev/zero", files / "zero.txt");
+  fs::create_symlink("/dev/null", files / "null.txt");
+  fs::create_directory(files / "folder.txt");
+  fs::create_symlink(files / "nowhere", files / "dangling.txt");
+  struct Row {
+    const char* file;
+    bool missing;
+    const char* reason;
+  };
+  const Row rows[] = {{"pipe.txt", false, "is not a regular file"},
+                      {"zero.txt", false, "is not a regular file"},
+                      {"null.txt", false, "is not a regular file"},
+                      {"folder.txt", false, "is a folder"},
+                      {"absent.txt", true, "No such file or directory"},
+                      {"dangling.txt", true, "No such file or directory"}};
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.file);
+    storage_test::PipeUnblocker unblock((files / "pipe.txt").string(), std::chrono::milliseconds(1500));
+    const auto start = std::chrono::steady_clock::now();
+    pf::Storage::ReadError error;
+    EXPECT_FALSE(pf::Storage::readLines("files/" + std::string(r.file), 4096, &error).has_value());
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(1000)) << "the read waited";
+    EXPECT_EQ(error.missing, r.missing);
+    EXPECT_EQ(error.reason, r.reason);
+  }
+  // A plain file still reads, and reports nothing.
+  ASSERT_TRUE(pf::Storage::writeAtomic("files/ok.txt", "7"));
+  pf::Storage::ReadError error{true, "stale"};
+  EXPECT_EQ(pf::Storage::readText("files/ok.txt", 4096, &error), "7");
+  EXPECT_FALSE(error.missing);
+  EXPECT_EQ(error.reason, "");
+}
+
+TEST_F(StorageTest, AStaleTemporaryIsNeitherFollowedNorWaitedOn) {
+  ASSERT_TRUE(pf::Storage::makeDir("files"));
+  const fs::path files = dir_ / "files";
+  std::ofstream(dir_ / "outside.txt") << "keep";
+  fs::create_symlink(dir_ / "outside.txt", files / "G.txt.tmp");
+  ASSERT_EQ(::mkfifo((files / "W.txt.tmp").c_str(), 0600), 0);
+  storage_test::PipeUnblocker unblock((files / "W.txt.tmp").string(), std::chrono::milliseconds(1500));
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_TRUE(pf::Storage::writeAtomic("files/G.txt", "5"));
+  EXPECT_TRUE(pf::Storage::writeAtomic("files/W.txt", "9"));
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(1000)) << "a write waited";
+  EXPECT_EQ(read("files/G.txt"), "5");
+  EXPECT_EQ(read("files/W.txt"), "9");
+  std::ifstream outside(dir_ / "outside.txt");
+  std::string kept;
+  outside >> kept;
+  EXPECT_EQ(kept, "keep");
+}
+
+TEST_F(StorageTest, LeftoverTemporariesAreRemovedAndNothingElse) {
+  ASSERT_TRUE(pf::Storage::makeDir("files"));
+  ASSERT_TRUE(pf::Storage::writeAtomic("files/G.txt", "100"));
+  pf::Storage::killNextWriteBeforeRename();
+  EXPECT_FALSE(pf::Storage::writeAtomic("files/G.txt", "999"));
+  pf::Storage::killNextWriteBeforeRename();
+  EXPECT_FALSE(pf::Storage::writeAtomic("files/SaveBatch.journal", "x"));
+  const fs::path files = dir_ / "files";
+  std::ofstream(files / "notes.tmpx") << "mine";
+  fs::create_directory(files / "box.tmp");
+  fs::create_symlink(dir_ / "outside.txt", files / "link.tmp");
+  std::ofstream(dir_ / "outside.txt") << "keep";
+
+  EXPECT_EQ(pf::Storage::removeLeftoverTemps("files"),
+            (std::vector<std::string>{"G.txt.tmp", "SaveBatch.journal.tmp", "link.tmp"}));
+  EXPECT_EQ(read("files/G.txt"), "100");
+  EXPECT_TRUE(fs::exists(files / "notes.tmpx"));
+  EXPECT_TRUE(fs::is_directory(files / "box.tmp"));
+  EXPECT_TRUE(fs::exists(dir_ / "outside.txt"));
+  EXPECT_TRUE(pf::Storage::removeLeftoverTemps("files").empty());
+  EXPECT_TRUE(pf::Storage::removeLeftoverTemps("missing").empty());
+}
+
+TEST_F(StorageTest, DeferredFolderSyncsBecomeOnePerChangedFolder) {
+  ASSERT_TRUE(pf::Storage::makeDir("files"));
+  int before = pf::Storage::folderSyncCount();
+  for (int i = 0; i < 3; ++i) ASSERT_TRUE(pf::Storage::writeAtomic("files/f" + std::to_string(i) + ".txt", "1"));
+  EXPECT_EQ(pf::Storage::folderSyncCount() - before, 3) << "one per write when not deferred";
+
+  before = pf::Storage::folderSyncCount();
+  {
+    pf::Storage::DeferFolderSyncs outer;
+    {
+      pf::Storage::DeferFolderSyncs inner;
+      for (int i = 0; i < 5; ++i) ASSERT_TRUE(pf::Storage::writeAtomic("files/g" + std::to_string(i) + ".txt", "1"));
+      ASSERT_TRUE(pf::Storage::remove("files/f0.txt"));
+      ASSERT_TRUE(pf::Storage::writeAtomic("top.txt", "1"));
+    }
+    EXPECT_EQ(pf::Storage::folderSyncCount() - before, 0) << "the inner scope's end is not the end";
+    pf::Storage::syncFolder("files");
+    pf::Storage::syncFolder("files");   // nothing left to make durable
+    EXPECT_EQ(pf::Storage::folderSyncCount() - before, 1);
+  }
+  EXPECT_EQ(pf::Storage::folderSyncCount() - before, 2) << "the documents folder at the end";
+  EXPECT_EQ(read("files/g4.txt"), "1");
+  pf::Storage::syncFolder("files");
+  EXPECT_EQ(pf::Storage::folderSyncCount() - before, 2);
 }
 
 TEST(Console, PrintsAreKept) {

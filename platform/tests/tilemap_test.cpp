@@ -361,7 +361,7 @@ TEST_F(MapTest, HostileTilesetNumbersAreRefused) {
       {"columns.json", "\"columns\": 2, \"tilecount\": 4", "\"columns\": 100000000, \"tilecount\": 4",
        "too small for 4 tiles in 100000000 columns"},
       {"tilecount.json", "\"columns\": 2, \"tilecount\": 4", "\"columns\": 2, \"tilecount\": 2147483647",
-       "too small for 2147483647 tiles"},
+       "\"tilecount\" 2147483647 is too large (65536 at most)"},
       {"wide.json", "\"columns\": 2, \"tilecount\": 4", "\"columns\": 2, \"tilecount\": 4294967300",
        "\"tilecount\" is out of range"},
   };

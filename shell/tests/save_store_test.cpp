@@ -75,7 +75,7 @@ TEST(SaveStore, SaverRules) {
       {"unlock after a failed opening keeps the flag",
        [](Game&) { pf::Storage::failNextWrites(1, "disk full"); },
        [](Game& g) { saveShadowMan(g, true); },
-       "ShadowMan_unlock.txt", "0", {"file not found  disk full"},
+       "ShadowMan_unlock.txt", "0", {"cannot save ShadowMan_unlock.txt: disk full"},
        [](const Game& g) { EXPECT_FALSE(g.ShadowManUnlock); }},
       {"unlock written",
        [](Game&) {},
@@ -85,7 +85,7 @@ TEST(SaveStore, SaverRules) {
       {"saveMap keeps the new progress when the write fails",
        [](Game& g) { g.worldMapControl = 1; pf::Storage::failNextWrites(1, "disk full"); },
        [](Game& g) { saveMap(g, 1, 9); },
-       "W.txt", "0", {"Guardamos nuevoNivel: 9", "file not found  disk full"},
+       "W.txt", "0", {"Guardamos nuevoNivel: 9", "cannot save W.txt: disk full"},
        [](const Game& g) { EXPECT_EQ(g.worldMapControl, 9); }},
       {"saveMoney",
        [](Game& g) { g.dinero = 250; },
@@ -175,6 +175,52 @@ TEST(SaveStore, UnreadableSaveIsNeverOverwritten) {
   EXPECT_EQ(g.worldMapControl, 0);
   EXPECT_TRUE(std::filesystem::is_directory(dir.file("W.txt")));
   EXPECT_FALSE(consoleContains("FILE NOT FOUND"));
+  EXPECT_EQ(pf::consoleLines(), (std::vector<std::string>{" cannot read W.txt: is a folder; usamos 0"}));
+}
+
+// The console names the fault that happened: a file that is there but cannot
+// be read, a save that cannot be written and why, and "file not found" only
+// where the folder really is missing.
+TEST(SaveStore, ConsoleGivesTheRealReasonForAReadOrASaveThatFails) {
+  struct Row {
+    const char* name;
+    std::function<void(const SaveDir&)> arrange;
+    std::function<void(Game&)> act;
+    const char* starts;   // the one line printed starts with this...
+    const char* ends;     // ...and ends with this
+  };
+  const Row rows[] = {
+      {"gold file is a folder, read",
+       [](const SaveDir& d) { std::filesystem::create_directories(d.file("G.txt")); },
+       [](Game& g) { loadMoney(g); }, " cannot read G.txt: is a folder; usamos 0", ""},
+      {"stat file is a folder, read",
+       [](const SaveDir& d) { std::filesystem::create_directories(d.file("Cron_HP.txt")); },
+       [](Game& g) { loadHPPJ(g); }, " cannot read Cron_HP.txt: is a folder; usamos 1", ""},
+      {"gold file is a folder, saved",
+       [](const SaveDir& d) { std::filesystem::create_directories(d.file("G.txt")); },
+       [](Game& g) { saveMoney(g); }, "cannot save G.txt: ", "Is a directory"},
+      {"full disk",
+       [](const SaveDir&) { pf::Storage::failNextWrites(1, "No space left on device"); },
+       [](Game& g) { saveMoney(g); }, "cannot save G.txt: No space left on device", ""},
+      {"no save folder",
+       [](const SaveDir& d) { std::filesystem::remove_all(d.docs() / "files"); },
+       [](Game& g) { saveMoney(g); }, "file not found  ", "No such file or directory"},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    SaveDir dir;
+    pf::Storage::makeDir("files");
+    r.arrange(dir);
+    Game g;
+    pf::clearConsole();
+    r.act(g);
+    ASSERT_EQ(pf::consoleLines().size(), 1u);
+    const std::string& line = pf::consoleLines()[0];
+    EXPECT_EQ(line.rfind(r.starts, 0), 0u) << line;
+    const std::string end = r.ends;
+    EXPECT_TRUE(line.size() >= end.size() && line.compare(line.size() - end.size(), end.size(), end) == 0) << line;
+    pf::Storage::failNextWrites(0);
+  }
 }
 
 }  // namespace

@@ -2,15 +2,20 @@
 // splash hand-over, layout constants and the continue prompt.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <chrono>
 #include <functional>
 
 #include "shell/dump.h"
+#include "shell/save_store.h"
 #include "shell/signin.h"
 #include "shell/startup.h"
 #include "shell/stats.h"
 #include "shell/tests/save_dir.h"
 #include "shell/toolkit/continue_prompt.h"
+#include "platform/tests/storage_pipe_unblocker.h"
 
 namespace ostrevia {
 namespace {
@@ -208,6 +213,73 @@ TEST_F(StartUp, HostileFilesLoadTheirDefaultOrAClampedValue) {
     pf::Engine::shutdown();
     booted = false;
   }
+}
+
+// Something other than a save file where one should be: the default is used,
+// the console says why, the thing is left as it is, and start-up never waits.
+TEST_F(StartUp, SavesThatAreNotRegularFilesLoadTheirDefaultWithoutWaiting) {
+  namespace fs = std::filesystem;
+  const auto pipe = [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); };
+  const auto link = [](const char* to) { return [to](const fs::path& p) { fs::create_symlink(to, p); }; };
+  const auto folder = [](const fs::path& p) { fs::create_directories(p); };
+  struct Row {
+    const char* file;
+    std::function<void(const fs::path&)> make;
+    const char* line;   // "" for none
+    std::function<void(const Game&)> check;
+  };
+  const std::vector<Row> rows = {
+      {"G.txt", pipe, " cannot read G.txt: is not a regular file; usamos 0",
+       [](const Game& g) { EXPECT_EQ(g.dinero, 0); }},
+      {"W.txt", link("/dev/zero"), " cannot read W.txt: is not a regular file; usamos 0",
+       [](const Game& g) { EXPECT_EQ(g.worldMapControl, 0); }},
+      {"Cron_AT.txt", link("/dev/null"), " cannot read Cron_AT.txt: is not a regular file; usamos 1",
+       [](const Game& g) { EXPECT_EQ(g.Atack, 5); }},
+      {"PJ.txt", folder, " cannot read PJ.txt: is a folder; usamos Cron",
+       [](const Game& g) { EXPECT_EQ(g.PJ, "Cron"); }},
+      {"Vira_unlock.txt", pipe, " cannot read Vira_unlock.txt: is not a regular file; usamos 0",
+       [](const Game& g) { EXPECT_FALSE(g.ViraUnlock); }},
+      {"SaveBatch.journal", pipe, " cannot read SaveBatch.journal: is not a regular file",
+       [](const Game& g) { EXPECT_EQ(g.dinero, 700); }},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.file);
+    SaveDir fresh;
+    boot(fresh);
+    fresh.write("G.txt", "700");
+    fresh.write("W.txt", "9");
+    fs::remove(fresh.file(r.file));
+    r.make(fresh.file(r.file));
+    pf::Engine::shutdown();
+    booted = false;
+    storage_test::PipeUnblocker unblock(fresh.file(r.file).string(), std::chrono::milliseconds(1500));
+    const auto start = std::chrono::steady_clock::now();
+    boot(fresh);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(1000)) << "start-up waited";
+    r.check(game);
+    EXPECT_TRUE(consoleHas(r.line));
+    EXPECT_FALSE(consoleContains("FILE NOT FOUND"));
+    EXPECT_FALSE(fs::is_regular_file(fs::symlink_status(fresh.file(r.file)))) << "never overwritten by a default";
+    pf::Engine::shutdown();
+    booted = false;
+  }
+}
+
+// A first run writes every file atomically on its own and makes the folder
+// durable once at the end; a later run that writes nothing syncs nothing.
+TEST_F(StartUp, FirstRunSyncsTheSaveFolderOnce) {
+  int before = pf::Storage::folderSyncCount();
+  boot();
+  EXPECT_EQ(dir.allFiles().size(), 58u);
+  EXPECT_EQ(pf::Storage::folderSyncCount() - before, 1);
+  before = pf::Storage::folderSyncCount();
+  reboot();
+  EXPECT_EQ(pf::Storage::folderSyncCount() - before, 0);
+  // Saves made while the game runs are durable each, as before.
+  before = pf::Storage::folderSyncCount();
+  game.dinero = 5;
+  saveMoney(game);
+  EXPECT_EQ(pf::Storage::folderSyncCount() - before, 1);
 }
 
 TEST_F(StartUp, SignsInWhereGameServicesExistAndStillEntersSplash) {

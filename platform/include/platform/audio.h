@@ -45,8 +45,14 @@ class Audio {
   static void setVolume(float v);   // master, 0..1
   static float volume();
   // Log of calls for tests: "play 1 audio/BGM/Dungeon1.mp3 loops=-1",
-  // "stop 1", "stop 0", "volume 0.5".
+  // "stop 1", "stop 0", "volume 0.5". It keeps at most kLogCap entries, the
+  // newest: when full, the oldest quarter is dropped at once (so the last
+  // kLogCap * 3 / 4 calls are always there). logTotal() counts every entry
+  // since the last clearLog(), dropped ones too: log()[i] is call number
+  // logTotal() - log().size() + i.
+  static constexpr std::size_t kLogCap = 4096;
   static const std::vector<std::string>& log();
+  static std::size_t logTotal();
   static void clearLog();
 };
 

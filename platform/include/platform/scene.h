@@ -70,8 +70,13 @@ class SceneManager {
   static Scene* current();
   static Scene* loaded(const std::string& name);   // nullptr when not loaded
   static bool inTransition();
-  // Names asked for, in order (tests: "the menu asked for intro1").
+  // Names asked for, in order (tests: "the menu asked for intro1"). It keeps
+  // at most kRequestCap names, the newest: when full, the oldest quarter is
+  // dropped at once. requestTotal() counts every request since the engine
+  // started, dropped ones too.
+  static constexpr std::size_t kRequestCap = 4096;
   static const std::vector<std::string>& requests();
+  static std::size_t requestTotal();
   // Called every frame by the engine (transition progress, queued changes).
   static void update(double dtMs);
 };

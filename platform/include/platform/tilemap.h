@@ -1,11 +1,18 @@
-// Tile maps in the Tiled editor's JSON format (orthogonal, 32-pixel tiles,
-// tile layers with flip flags, object layers, tilesets with tile properties).
-// A map is one display group with one group per layer, found by name. Only
-// the tiles within the view (and a margin) are drawn. Tiles whose tileset
-// properties say so ("collision": true, or "bodyType": "static") get static
-// physics bodies in the current owner's world.
+// Tile maps in the Tiled editor's JSON format, as the editor saves them:
+// orthogonal, 32-pixel tiles; tile layers in CSV or base64 (plain, zlib,
+// gzip) with flip flags; object layers with tile objects; image layers;
+// group layers; layer offsets and opacity; tilesets embedded, in JSON files
+// or in .tsx files, with a transparent colour and tile properties.
+// A map is one display group with one group per layer (a group layer's
+// layers inside its own), each found by name. Only the tiles within the view
+// (and a margin) are drawn. Tiles and objects whose properties say so
+// ("collision": true, or "bodyType": "static") get static physics bodies in
+// the current owner's world. What the map holds that is not drawn is named
+// in one console line per map; a wall that cannot be built as drawn is
+// refused with a console line of its own.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -15,9 +22,19 @@
 
 namespace pf {
 
+enum class MapShape { Rectangle, Ellipse, Point, Polygon, Polyline, Text };
+
+// An object as Tiled writes it: x, y is a rectangle's top-left corner and a
+// tile object's bottom-left one (its tileset's alignment aside); rotation in
+// degrees clockwise about that point.
 struct MapObject {
   std::string name, type;
   float x = 0, y = 0, width = 0, height = 0;
+  float rotation = 0;
+  std::uint32_t gid = 0;            // tile objects: the tile (flip bits cleared); 0 otherwise
+  bool flipX = false, flipY = false;
+  bool visible = true;
+  MapShape shape = MapShape::Rectangle;
   std::map<std::string, std::string> properties;
 };
 
@@ -33,8 +50,9 @@ class TileMap {
   ~TileMap();
 
   const GroupPtr& group() const { return group_; }   // insert into a view; x, y offset the map
-  Group* layer(const std::string& name) const;        // nullptr when the map has none
-  std::vector<std::string> layerNames() const;
+  // Any layer, also one inside a group layer; nullptr when the map has none.
+  Group* layer(const std::string& name) const;
+  std::vector<std::string> layerNames() const;        // every layer, in drawing order
   const std::vector<MapObject>& objects(const std::string& layer) const;
 
   // ((tx - 0.5) * 32, (ty - 0.5) * 32): tile 1 spans 0..32.
