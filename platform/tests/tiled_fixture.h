@@ -99,12 +99,7 @@ class TiledMapTest : public ::testing::Test {
     const Rgba tiles = tiledTilesetArt(), backdrop = tiledBackdropArt();
     ASSERT_TRUE(pf::detail::writePngRgba((root_ / "tilesets/tiles.png").string(), tiles.w, tiles.h, tiles.px));
     ASSERT_TRUE(pf::detail::writePngRgba((root_ / "tilesets/backdrop.png").string(), backdrop.w, backdrop.h, backdrop.px));
-    pf::Options opts;
-    opts.headless = true;
-    opts.windowWidth = 560;   // one target pixel per content unit
-    opts.windowHeight = 420;
-    std::string error;
-    ASSERT_TRUE(pf::Engine::init(opts, &error)) << error;
+    ASSERT_TRUE(tilemap_test::startHeadlessEngine());
     pf::Display::setBackground(kBg[0], kBg[1], kBg[2]);
     pf::clearConsole();
   }

@@ -52,6 +52,17 @@ inline void writeTilesetBmp(const fs::path& p, int w, int h) {
   writeText(p, b);
 }
 
+// The engine headless at one target pixel per content unit.
+inline ::testing::AssertionResult startHeadlessEngine() {
+  pf::Options opts;
+  opts.headless = true;
+  opts.windowWidth = 560;
+  opts.windowHeight = 420;
+  std::string error;
+  if (pf::Engine::init(opts, &error)) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << error;
+}
+
 // Engine running headless with an asset folder of our own:
 //   ROOT/maps/room.json (the fixture), ROOT/tilesets/tiles.bmp.
 class MapTest : public ::testing::Test {
@@ -63,12 +74,7 @@ class MapTest : public ::testing::Test {
     fs::remove_all(root_);
     writeText(root_ / "maps/room.json", readText(fixtureDir() / "room.json"));
     writeTilesetBmp(root_ / "tilesets/tiles.bmp", 64, 64);
-    pf::Options opts;
-    opts.headless = true;
-    opts.windowWidth = 560;   // one target pixel per content unit
-    opts.windowHeight = 420;
-    std::string error;
-    ASSERT_TRUE(pf::Engine::init(opts, &error)) << error;
+    ASSERT_TRUE(startHeadlessEngine());
     previousAssets_ = pf::System::assetDir();
     pf::System::setAssetDir(root_.string());
   }
