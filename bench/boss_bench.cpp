@@ -29,35 +29,17 @@ const char* const kSaveDir = "/tmp/ostrevia-boss-bench";
 
 ostrevia::ViraScene* vira() { return dynamic_cast<ostrevia::ViraScene*>(pf::SceneManager::current()); }
 
+void fail(const char* what) { bench::failBench("boss_bench", what); }
 
-
-void fail(const char* what) {
-  std::fprintf(stderr, "boss_bench: %s\n", what);
-  std::exit(1);
-}
-
-// Starts the game afresh at progress 30 (drawing left to the benchmark),
-// enters level30 through the game-over screen, walks the hero onto her line,
-// touches the box and plays `frames` frames of the fight. A fresh start each
-// time: the benchmark library runs a benchmark's body more than once.
+// Starts the game afresh at progress 30, enters level30, walks the hero onto
+// her line, touches the box and plays `frames` frames of the fight.
 void enterFight(int frames) {
-  static bool started = false;
-  if (started) ostrevia::GameApp::stop();
-  std::filesystem::remove_all(kSaveDir);
-  std::filesystem::create_directories(std::string(kSaveDir) + "/files");
-  std::ofstream(std::string(kSaveDir) + "/files/W.txt") << "30";
-  pf::Options o;
-  o.headless = true;
-  o.draw = false;   // Engine::step() updates only; drawFrame() draws
-  o.seed = 1;
-  o.startScene = "gameOver";
-  o.saveDir = kSaveDir;
-  std::string error;
-  if (!ostrevia::GameApp::start(o, &error)) fail(error.c_str());
-  started = true;
-  pf::SceneManager::gotoScene("level30", pf::Effect::Fade, 0);
-  for (int i = 0; i < 120 && (pf::SceneManager::currentName() != "level30" || pf::SceneManager::inTransition()); ++i)
-    bench::updateKeepingHeroAlive();
+  bench::restartGame("boss_bench", kSaveDir, [] {
+    std::filesystem::remove_all(kSaveDir);
+    std::filesystem::create_directories(std::string(kSaveDir) + "/files");
+    std::ofstream(std::string(kSaveDir) + "/files/W.txt") << "30";
+  });
+  bench::enterScene("boss_bench", "level30");
   if (!vira()) fail("level30 did not start");
   const auto& heroe = vira()->hero().heroe;
   heroe->x = 272;
@@ -86,15 +68,11 @@ constexpr int kFramesToFullFight = 21 * 30 + 30;
 void BM_Level30Update(benchmark::State& state) {
   enterFight(kFramesToFullFight);
   const int before = bench::aliveFoes();
-  long allocating = 0, frames = 0, shown = 0;
-  bench::timeFrames(state, [&] {
-    const long a = bench::allocations();
-    bench::updateKeepingHeroAlive();
-    allocating += bench::allocations() != a;
+  long shown = 0, frames = 0;
+  bench::timeUpdates(state, [&] {
     shown += vira()->bola()->sprite()->isVisible;
     ++frames;
   });
-  state.counters["allocating_frames"] = double(allocating) / double(std::max(1L, frames));
   report(state, before, double(shown) / double(std::max(1L, frames)));
 }
 

@@ -29,33 +29,11 @@ constexpr int kRunSeconds = 300;
 
 ostrevia::ZombiesScene* zombies() { return dynamic_cast<ostrevia::ZombiesScene*>(pf::SceneManager::current()); }
 
-// Starts the game afresh (drawing left to the benchmark), enters
-// deathMatch2 through the game-over screen, a scene with no timer of its
-// own, and plays five minutes of it. A fresh start each time: the benchmark
-// library runs a benchmark's body more than once.
+// Enters deathMatch2 and plays five minutes of it.
 void enterFiveMinutesIn() {
-  static bool started = false;
-  if (started) ostrevia::GameApp::stop();
-  pf::Options o;
-  o.headless = true;
-  o.draw = false;   // Engine::step() updates only; drawFrame() draws
-  o.seed = 1;
-  o.startScene = "gameOver";
-  o.saveDir = "/tmp/ostrevia-challenge-bench";
-  std::string error;
-  if (!ostrevia::GameApp::start(o, &error)) {
-    std::fprintf(stderr, "challenge_bench: %s\n", error.c_str());
-    std::exit(1);
-  }
-  started = true;
-  pf::SceneManager::gotoScene("deathMatch2", pf::Effect::Fade, 0);
-  for (int i = 0; i < 120 && (pf::SceneManager::currentName() != "deathMatch2" || pf::SceneManager::inTransition());
-       ++i)
-    bench::updateKeepingHeroAlive();
-  if (!zombies()) {
-    std::fprintf(stderr, "challenge_bench: deathMatch2 did not start\n");
-    std::exit(1);
-  }
+  bench::restartGame("challenge_bench", "/tmp/ostrevia-challenge-bench");
+  bench::enterScene("challenge_bench", "deathMatch2");
+  if (!zombies()) bench::failBench("challenge_bench", "deathMatch2 did not start");
   for (int i = 0; i < kRunSeconds * kFps; ++i) bench::updateKeepingHeroAlive();
 }
 
@@ -68,14 +46,7 @@ void report(benchmark::State& state, int before) {
 void BM_DeathMatch2Update(benchmark::State& state) {
   enterFiveMinutesIn();
   const int before = bench::aliveFoes();
-  long allocating = 0, frames = 0;
-  bench::timeFrames(state, [&] {
-    const long was = bench::allocations();
-    bench::updateKeepingHeroAlive();
-    allocating += bench::allocations() != was;
-    ++frames;
-  });
-  state.counters["allocating_frames"] = double(allocating) / double(std::max(1L, frames));
+  bench::timeUpdates(state);
   report(state, before);
 }
 

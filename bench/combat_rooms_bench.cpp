@@ -25,35 +25,12 @@ namespace {
 
 ostrevia::LevelScene* room() { return dynamic_cast<ostrevia::LevelScene*>(pf::SceneManager::current()); }
 
-
-
-// Starts the game afresh (drawing left to the benchmark) and enters `name`
-// through the game-over screen, a scene with no timer of its own, then plays
-// `frames` frames in it. A fresh start each time: the benchmark library runs
-// a benchmark's body more than once.
+// Enters `name` with the clock set far out, then plays `frames` frames in it.
 void enter(const std::string& name, int frames) {
-  static bool started = false;
-  if (started) ostrevia::GameApp::stop();
-  pf::Options o;
-  o.headless = true;
-  o.draw = false;   // Engine::step() updates only; drawFrame() draws
-  o.seed = 1;
-  o.startScene = "gameOver";
-  o.saveDir = "/tmp/ostrevia-combat-bench";
-  std::string error;
-  if (!ostrevia::GameApp::start(o, &error)) {
-    std::fprintf(stderr, "combat_rooms_bench: %s\n", error.c_str());
-    std::exit(1);
-  }
-  started = true;
+  bench::restartGame("combat_rooms_bench", "/tmp/ostrevia-combat-bench");
   ostrevia::GameApp::game().secondsLeft = 100000;
-  pf::SceneManager::gotoScene(name, pf::Effect::Fade, 0);
-  for (int i = 0; i < 120 && (pf::SceneManager::currentName() != name || pf::SceneManager::inTransition()); ++i)
-    bench::updateKeepingHeroAlive();
-  if (!room() || room()->config().nombreNivel != name) {
-    std::fprintf(stderr, "combat_rooms_bench: %s did not start\n", name.c_str());
-    std::exit(1);
-  }
+  bench::enterScene("combat_rooms_bench", name);
+  if (!room() || room()->config().nombreNivel != name) bench::failBench("combat_rooms_bench", name + " did not start");
   for (int i = 0; i < frames; ++i) bench::updateKeepingHeroAlive();
 }
 
@@ -63,24 +40,11 @@ void report(benchmark::State& state, int before) {
   if (!room() || room()->finNivel()) state.SkipWithError("the room ended during the run");
 }
 
-// Game frames as updateKeepingHeroAlive() plays them, also counting the frames that allocate
-// at all (a zombie's hit starts its lock timer, the red tint, the strike).
-void timeUpdates(benchmark::State& state) {
-  long allocating = 0, frames = 0;
-  bench::timeFrames(state, [&] {
-    const long before = bench::allocations();
-    bench::updateKeepingHeroAlive();
-    allocating += bench::allocations() != before;
-    ++frames;
-  });
-  state.counters["allocating_frames"] = double(allocating) / double(std::max(1L, frames));
-}
-
 // level29: 12 waves of 3, one a second; 20 s in, all 36 are out and closing in.
 void BM_Level29Update(benchmark::State& state) {
   enter("level29", 600);
   const int before = bench::aliveFoes();
-  timeUpdates(state);
+  bench::timeUpdates(state);
   report(state, before);
 }
 void BM_Level29Draw(benchmark::State& state) {
@@ -95,7 +59,7 @@ void BM_Level29Draw(benchmark::State& state) {
 void BM_Level27Update(benchmark::State& state) {
   enter("level27", 3600);
   const int before = bench::aliveFoes();
-  timeUpdates(state);
+  bench::timeUpdates(state);
   report(state, before);
 }
 void BM_Level27Draw(benchmark::State& state) {

@@ -1,7 +1,6 @@
 #include "shell/map_notice.h"
 
 #include <algorithm>
-#include <string_view>
 #include <utility>
 
 #include "languages/texts.h"
@@ -20,45 +19,14 @@ constexpr pf::Color kGrisClaro{0.8f, 0.8f, 0.8f};
 constexpr pf::Color kRosaError{1, 0.6f, 0.55f};
 constexpr pf::Color kNegro{0, 0, 0};
 
-float anchoDe(const pf::TextOptions& opts, const std::string& texto) {
-  pf::TextOptions o = opts;
-  o.text = texto;
-  o.width = 0;
-  return pf::Text(o).width();   // measured, never shown
-}
-
 }  // namespace
 
 std::string lineasEnAncho(const std::string& texto, const pf::TextOptions& opts, float ancho) {
-  std::string out, linea;
-  bool primera = true;
-  auto cerrar = [&] {
-    out += (primera ? "" : "\n") + linea;
-    primera = false;
-    linea.clear();
-  };
-  std::size_t inicio = 0;
-  while (inicio <= texto.size()) {
-    const std::size_t fin = std::min(texto.find('\n', inicio), texto.size());
-    const std::string parrafo = texto.substr(inicio, fin - inicio);
-    std::size_t i = 0;
-    while (i <= parrafo.size()) {
-      const std::size_t sp = std::min(parrafo.find(' ', i), parrafo.size());
-      const std::string palabra = parrafo.substr(i, sp - i);
-      const std::string prueba = linea.empty() ? palabra : linea + " " + palabra;
-      // French puts a space before ":", "!" and "?": the mark stays with its word.
-      const bool signo = palabra.size() == 1 && std::string_view(":;!?").find(palabra[0]) != std::string_view::npos;
-      if (!linea.empty() && !signo && anchoDe(opts, prueba) > ancho) {
-        cerrar();
-        linea = palabra;
-      } else {
-        linea = prueba;
-      }
-      i = sp + 1;
-    }
-    cerrar();
-    inicio = fin + 1;
-  }
+  pf::TextOptions o = opts;
+  o.text = texto;
+  o.width = ancho;
+  std::string out;
+  for (const std::string& linea : pf::Text(o).lines()) out += (out.empty() ? "" : "\n") + linea;   // measured, never shown
   return out;
 }
 

@@ -43,10 +43,9 @@ class AvisoMapa {
   std::function<void()> quitarEscena_;
 };
 
-// The lines of `texto` as a box `ancho` wide holds them, broken at spaces
-// (and at the text's own line breaks); a word wider than the box keeps a
-// line of its own, and a lone ":", ";", "!" or "?" stays with the word
-// before it (the line may then run a little wider than the box). `opts` gives the font and size to measure with.
+// `texto` with a line break wherever a box `ancho` wide would wrap it (the
+// engine's own wrapping), so that it can be shown, measured and shrunk as
+// lines of its own. `opts` gives the font and size to measure with.
 std::string lineasEnAncho(const std::string& texto, const pf::TextOptions& opts, float ancho);
 
 }  // namespace ostrevia

@@ -39,12 +39,7 @@ class LevelX : public ShadowFixture {
     ASSERT_EQ(game().HP, 0);
   }
   void expectNothingLeftOf(pf::OwnerId owner) {
-    for (int i = 0; i < 60 && owned(owner) != 0; ++i) step();
-    ASSERT_EQ(owned(owner), 0);
-    for (int i = 0; i < 200; ++i) {
-      step();
-      ASSERT_EQ(owned(owner), 0) << "frame " << i;
-    }
+    ShadowFixture::expectNothingLeftOf(owner);
     EXPECT_FALSE(pf::SceneManager::loaded("levelX")) << "it removes itself";
   }
 };

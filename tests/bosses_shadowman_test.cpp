@@ -36,16 +36,6 @@ class ShadowMan : public ShadowFixture {
     auto [x, y] = o->parentToContent(o->x, o->y);
     release(x, y, id);
   }
-  // What is left of a room after its owner's teardown, now and in each of
-  // the 200 frames after it.
-  void expectNothingLeftOf(pf::OwnerId owner) {
-    for (int i = 0; i < 60 && owned(owner) != 0; ++i) step();
-    ASSERT_EQ(owned(owner), 0);
-    for (int i = 0; i < 200; ++i) {
-      step();
-      ASSERT_EQ(owned(owner), 0) << "frame " << i;
-    }
-  }
 };
 
 TEST_F(ShadowMan, ThePrisonerCallsOnceWhenTheHeroReachesTheLine) {

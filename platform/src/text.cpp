@@ -5,6 +5,7 @@
 #include <cmath>
 #include <map>
 #include <set>
+#include <string_view>
 
 #include "engine_internal.h"
 #include "internal.h"
@@ -118,7 +119,9 @@ std::vector<std::string> layoutLines(TTF_Font* f, const std::string& text, float
         std::size_t sp = para.find(' ', i);
         std::string word = para.substr(i, sp == std::string::npos ? sp : sp - i);
         std::string trial = cur.empty() ? word : cur + " " + word;
-        if (!cur.empty() && lineWidth(f, trial) > boxWidth) {
+        // French sets a space before ":", ";", "!" and "?": the mark stays with its word.
+        const bool mark = word.size() == 1 && std::string_view(":;!?").find(word[0]) != std::string_view::npos;
+        if (!cur.empty() && !mark && lineWidth(f, trial) > boxWidth) {
           lines.push_back(cur);
           cur = word;
         } else {
@@ -134,6 +137,16 @@ std::vector<std::string> layoutLines(TTF_Font* f, const std::string& text, float
   }
   return lines;
 }
+
+}  // namespace detail
+
+std::vector<std::string> Text::lines() const {
+  TTF_Font* f = detail::fontFor(opts_, int(std::lround(opts_.fontSize)));
+  if (!f) return {opts_.text};
+  return detail::layoutLines(f, opts_.text, opts_.width);
+}
+
+namespace detail {
 
 void measureText(Text& t) {
   const auto& o = t.options();

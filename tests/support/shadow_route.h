@@ -41,6 +41,17 @@ class ShadowFixture : public BossFixture {
   // Plays of ShadowMan's throw sound (his arrival plays it once too).
   static int throwSounds() { return plays("audio/SE/ShadowMan_Skill1.mp3"); }
 
+  // What is left of a keep after its owner's teardown, now and in each of
+  // the 200 frames after it.
+  void expectNothingLeftOf(pf::OwnerId owner) {
+    for (int i = 0; i < 60 && owned(owner) != 0; ++i) step();
+    ASSERT_EQ(owned(owner), 0);
+    for (int i = 0; i < 200; ++i) {
+      step();
+      ASSERT_EQ(owned(owner), 0) << "frame " << i;
+    }
+  }
+
   void presetCron(const NivelesCron& n) {
     presetSave("PJ.txt", "Cron");
     presetSave("Cron_AT.txt", std::to_string(n.at));

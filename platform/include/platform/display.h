@@ -144,7 +144,10 @@ struct TextOptions {
   Font font = Font::System;
   std::string fontFile = "Dungeon.ttf";   // used with Font::File
   float fontSize = 14;
-  float width = 0;        // box width for wrapping and alignment; 0 = one line per "\n"
+  // Box width for wrapping (at spaces; a word wider than the box keeps a line
+  // of its own, and a lone ":", ";", "!" or "?" stays with the word before
+  // it) and alignment; 0 = one line per "\n".
+  float width = 0;
   Align align = Align::Left;
 };
 
@@ -155,6 +158,8 @@ class Text : public Object {
   void setText(std::string t);
   const TextOptions& options() const { return opts_; }
   void setFontSize(float s);
+  // The lines the text is laid out in, at its font size.
+  std::vector<std::string> lines() const;
   // Engine internal: the rendered texture cache, rebuilt when text or size change.
   std::shared_ptr<Texture> cache;
   bool dirty = true;
