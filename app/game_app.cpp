@@ -76,6 +76,10 @@ int GameApp::main(int argc, char** argv) {
     std::fprintf(stderr, "ostrevia: %s\n", error.c_str());
     return 2;
   }
+  if (opts->help) {   // before SDL starts: works without a display
+    std::fputs(pf::Options::usage().c_str(), stdout);
+    return 0;
+  }
   if (!start(*opts, &error)) {
     std::fprintf(stderr, "ostrevia: %s\n", error.c_str());
     return 1;

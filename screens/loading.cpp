@@ -2,6 +2,8 @@
 // run (progress 0) or "menu". The cloud-save wait defined here is dormant:
 // nothing registers it (see cloud_wait.h).
 #include <array>
+#include <string>
+#include <vector>
 
 #include "languages/texts.h"
 #include "platform/platform.h"
@@ -11,6 +13,9 @@
 namespace ostrevia {
 namespace {
 
+// The asset folders whose images the rooms use.
+const std::vector<std::string> kPreloaded = {"animations", "charas", "elements", "faces", "tilesets"};
+
 class Loading : public pf::Scene {
  public:
   // Load-time set-up: once per app run (the scene is never removed).
@@ -18,6 +23,10 @@ class Loading : public pf::Scene {
 
   void show(pf::ScenePhase phase) override {
     if (phase != pf::ScenePhase::Will) return;
+    // The rooms' sprite sheets and pictures are decoded meanwhile, off the
+    // main thread, so that entering a room later does not wait for them.
+    pf::Display::preloadImages(kPreloaded);
+    pf::Display::preloadFonts(fuentesDeSalas());
     crearBarraCarga();
     pf::Timers::after(1500, [this] { mostrarCarga(); });
     espera_ = EsperaNube{};
@@ -33,6 +42,29 @@ class Loading : public pf::Scene {
   }
 
  private:
+  // The fonts and sizes the rooms' HUD, their puzzles and the world map
+  // write in: the first text of each costs far more than any later one.
+  std::vector<pf::TextOptions> fuentesDeSalas() const {
+    const Valores& v = game_.valores;
+    struct Cara {
+      pf::Font font;
+      int size;
+    };
+    const Cara caras[] = {{pf::Font::System, v.letraTamano},     {pf::Font::System, v.clockLetra},
+                          {pf::Font::System, 11},                {pf::Font::SystemBold, v.levelTamano},
+                          {pf::Font::SystemBold, v.letraTamano}, {pf::Font::File, 15},
+                          {pf::Font::File, 20},                  {pf::Font::File, 28},
+                          {pf::Font::File, 34},                  {pf::Font::File, 45}};
+    std::vector<pf::TextOptions> out;
+    for (const Cara& c : caras) {
+      pf::TextOptions o;
+      o.font = c.font;
+      o.fontSize = float(c.size);
+      out.push_back(o);
+    }
+    return out;
+  }
+
   void crearBarraCarga() {
     const float cx = pf::Display::contentWidth / 2, cy = pf::Display::contentHeight / 2;
     pf::TextOptions o;

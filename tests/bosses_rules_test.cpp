@@ -140,9 +140,10 @@ TEST_F(BossRules, EveryFightThrowsItsFirstBallLeftFromShadowMansTile) {
   auto b = bolaSprite();
   ASSERT_TRUE(b->isVisible);
   EXPECT_EQ(bola()->direccion(), "left");
-  // Thrown at the close, four frames back, from his tile: 8 px a frame since.
+  // Thrown at the close, four frames back, from his tile; the fight's listeners that the
+  // close's touch started run from the next frame: 8 px a frame in the three since.
   EXPECT_FLOAT_EQ(b->y, kShadowManTile.y);
-  EXPECT_FLOAT_EQ(b->x, kShadowManTile.x - 8 * 4);
+  EXPECT_FLOAT_EQ(b->x, kShadowManTile.x - 8 * 3);
   // He turns to face a hero on his right: the next ball flies right.
   put(heroe(), kShadowManTile.x + 150, kShadowManTile.y + 150);
   step();
@@ -151,7 +152,8 @@ TEST_F(BossRules, EveryFightThrowsItsFirstBallLeftFromShadowMansTile) {
   ASSERT_GT(framesUntil([&] { return throwSounds() > throws; }, 200), 0);
   EXPECT_EQ(bola()->direccion(), "right");
   step();
-  EXPECT_FLOAT_EQ(b->x, kShadowManTile.x + 8);
+  // Thrown from where he stands (held still since the start), moved in its throw's frame and this one.
+  EXPECT_FLOAT_EQ(b->x, jefe()->x + 8 * 2);
 
   // A death and a continue while it flies right: the new fight starts left.
   const pf::OwnerId was = room()->ownerId();

@@ -172,6 +172,8 @@ TEST_F(FrontOptions, MenuLeavesOnceAndAdventureKeepsTheWorldMapsMusic) {
   const int before = askedCount("worldMap");
   auto adv = find("adventureButton")->contentBounds();
   tap(adv.x + adv.w / 2, adv.y + adv.h / 2);
+  EXPECT_NE(find("myHeroesButton"), nullptr) << "the release's own frame still shows the menu";
+  step();
   EXPECT_EQ(find("myHeroesButton"), nullptr);   // the menu's objects are gone one frame later
   tap(adv.x + adv.w / 2, adv.y + adv.h / 2);
   ASSERT_TRUE(stepUntilScene("worldMap"));

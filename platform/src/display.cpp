@@ -1,4 +1,5 @@
 // The stage, the object registry by owner, the texture cache and the letter-box geometry.
+#include <cmath>
 #include <map>
 #include <set>
 #include <unordered_map>
@@ -8,6 +9,9 @@
 #include "internal.h"
 #include "platform/display.h"
 #include "platform/storage.h"
+#include "window.h"
+#include "texture_preload.h"
+#include "tilemap_cache.h"
 
 namespace pf {
 
@@ -20,6 +24,11 @@ struct DisplayState {
   Color background{0, 0, 0};
   int targetW = 560, targetH = 420;
   float scale = 1, offX = 0, offY = 0;
+  // The visible screen in content units, fixed by the first target of a run:
+  // the layout is placed from it once, so a resized window letter-boxes it whole.
+  int startW = 560, startH = 420;
+  float originX = 0, originY = 0, screenW = 560, screenH = 420;
+  detail::PixelRect screen{0, 0, 560, 420};   // where it lies in the target, in pixels
   bool registering = true;
 };
 DisplayState& S() {
@@ -62,20 +71,43 @@ void unregisterObject(Object* o) {
 
 void setTarget(int w, int h) {
   auto& s = S();
-  s.targetW = w > 0 ? w : 560;
-  s.targetH = h > 0 ? h : 420;
+  s.targetW = s.startW = w > 0 ? w : 560;
+  s.targetH = s.startH = h > 0 ? h : 420;
   s.scale = std::min(s.targetW / Display::contentWidth, s.targetH / Display::contentHeight);
   s.offX = (s.targetW - Display::contentWidth * s.scale) / 2;
   s.offY = (s.targetH - Display::contentHeight * s.scale) / 2;
+  s.originX = -s.offX / s.scale;
+  s.originY = -s.offY / s.scale;
+  s.screenW = s.targetW / s.scale;
+  s.screenH = s.targetH / s.scale;
+  s.screen = {0, 0, s.targetW, s.targetH};
 }
+
+void resizeTarget(int w, int h) {
+  auto& s = S();
+  if (w <= 0 || h <= 0) return;
+  if (w == s.startW && h == s.startH) return setTarget(w, h);   // exactly the first geometry
+  s.targetW = w;
+  s.targetH = h;
+  s.scale = std::min(w / s.screenW, h / s.screenH);
+  const float barX = (w - s.screenW * s.scale) / 2, barY = (h - s.screenH * s.scale) / 2;
+  s.offX = barX - s.originX * s.scale;
+  s.offY = barY - s.originY * s.scale;
+  const int x0 = int(std::lround(barX)), y0 = int(std::lround(barY));
+  s.screen = {x0, y0, std::min(w, int(std::lround(barX + s.screenW * s.scale))) - x0,
+              std::min(h, int(std::lround(barY + s.screenH * s.scale))) - y0};
+}
+PixelRect screenRect() { return S().screen; }
 float contentScale() { return S().scale; }
 float contentOffsetX() { return S().offX; }
 float contentOffsetY() { return S().offY; }
 Color backgroundColor() { return S().background; }
 
 void clearTextureCache() {
+  stopPreload();   // first: nothing decoded after this is kept
   S().textures.clear();
   S().failed.clear();
+  clearMapCache();   // the maps' parsed files and tileset images too
 }
 
 void resetDisplay() {
@@ -90,10 +122,10 @@ void resetDisplay() {
 
 }  // namespace detail
 
-float Display::screenOriginX() { return -S().offX / S().scale; }
-float Display::screenOriginY() { return -S().offY / S().scale; }
-float Display::actualContentWidth() { return S().targetW / S().scale; }
-float Display::actualContentHeight() { return S().targetH / S().scale; }
+float Display::screenOriginX() { return S().originX; }
+float Display::screenOriginY() { return S().originY; }
+float Display::actualContentWidth() { return S().screenW; }
+float Display::actualContentHeight() { return S().screenH; }
 
 Group& Display::stage() { return *stagePtr(); }
 
@@ -139,6 +171,7 @@ std::shared_ptr<Texture> Display::texture(const std::string& file) {
   auto& s = S();
   if (auto it = s.textures.find(file); it != s.textures.end()) return it->second;
   if (s.failed.count(file)) return nullptr;
+  if (auto t = detail::takePreloaded(file)) return s.textures[file] = t;
   std::string err;
   auto t = detail::loadTexture(file, &err);
   if (!t) {

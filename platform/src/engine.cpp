@@ -19,14 +19,15 @@
 #include "platform/physics.h"
 #include "platform/scene.h"
 #include "platform/storage.h"
+#include "window.h"
 
 namespace pf {
 
 namespace {
 struct Injected {
-  bool key = false;
+  enum Kind { Touch, WindowTouch, Key, Resize } kind = Touch;
   Phase phase = Phase::Began;
-  float x = 0, y = 0;
+  float x = 0, y = 0;   // content units; window pixels for WindowTouch; the size for Resize
   int id = 1;
   std::string keyName;
   KeyPhase keyPhase = KeyPhase::Down;
@@ -42,12 +43,30 @@ struct EngineState {
   std::vector<Injected> injected, handling;   // swapped each frame: no allocation
   std::map<SDL_FingerID, int> fingers;        // SDL finger -> our id
   bool mouseDown = false;
+  bool resizePending = false;                 // the window changed size; not followed yet
   bool stepping = false;
   Engine::GlobalsFn globals;
 };
 EngineState& E() {
   static auto* e = new EngineState;   // never destroyed: safe at exit
   return *e;
+}
+
+// A new target size: the renderer is made again and the visible screen
+// letter-boxed into it (the same shape as at the start).
+void resizeTo(int w, int h) {
+  std::string err;
+  if (!detail::rendererResize(w, h, &err)) print("window resize failed: " + err);
+}
+
+void followResize() {
+  if (!E().resizePending) return;
+  E().resizePending = false;
+  int w = 0, h = 0;
+  if (SDL_Renderer* r = detail::renderer(); r && SDL_GetRendererOutputSize(r, &w, &h) == 0 &&
+                                            w == detail::targetWidth() && h == detail::targetHeight())
+    return;   // the size it already has (the window manager placing it at the start)
+  resizeTo(0, 0);   // the window's own size
 }
 
 // Window pixels to content units.
@@ -90,8 +109,16 @@ void windowEvents() {
   SDL_Event ev;
   while (SDL_PollEvent(&ev)) {
     float cx = 0, cy = 0;
+    // Positions after a resize are in the new size: follow it first.
+    if (ev.type == SDL_MOUSEBUTTONDOWN || ev.type == SDL_MOUSEBUTTONUP ||
+        ev.type == SDL_MOUSEMOTION || ev.type == SDL_FINGERDOWN || ev.type == SDL_FINGERUP ||
+        ev.type == SDL_FINGERMOTION)
+      followResize();
     switch (ev.type) {
       case SDL_QUIT: System::quit(); break;
+      case SDL_WINDOWEVENT:
+        if (ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) E().resizePending = true;
+        break;
       case SDL_MOUSEBUTTONDOWN:
         if (ev.button.which == SDL_TOUCH_MOUSEID || ev.button.button != SDL_BUTTON_LEFT) break;
         E().mouseDown = true;
@@ -135,6 +162,7 @@ void windowEvents() {
       default: break;
     }
   }
+  followResize();   // several sizes while dragging the frame: only the last is made
 }
 
 void inputPhase() {
@@ -144,8 +172,17 @@ void inputPhase() {
   e.handling.clear();
   e.handling.swap(e.injected);   // touches injected by handlers wait for the next frame
   for (auto& in : e.handling) {
-    if (in.key) detail::runKeyListeners({in.keyName, in.keyPhase});
-    else detail::routeTouch(in.phase, in.x, in.y, in.id);
+    switch (in.kind) {
+      case Injected::Key: detail::runKeyListeners({in.keyName, in.keyPhase}); break;
+      case Injected::Resize: resizeTo(int(in.x), int(in.y)); break;
+      case Injected::WindowTouch: {
+        float cx = 0, cy = 0;
+        toContent(in.x, in.y, cx, cy);
+        detail::routeTouch(in.phase, cx, cy, in.id);
+        break;
+      }
+      case Injected::Touch: detail::routeTouch(in.phase, in.x, in.y, in.id); break;
+    }
   }
   e.handling.clear();
 }
@@ -186,6 +223,7 @@ bool Engine::init(const Options& opts, std::string* error) {
   e.injected.clear();
   e.fingers.clear();
   e.mouseDown = false;
+  e.resizePending = false;
   clearConsole();
   Audio::clearLog();   // a fresh run's log, like its console
   System::clearQuit();
@@ -207,19 +245,14 @@ bool Engine::init(const Options& opts, std::string* error) {
   IMG_Init(IMG_INIT_PNG);
   int w = 560, h = 420;
   if (opts.headless) {
-    // A size other than the default counts as given too (callers that set only the numbers).
-    if (opts.windowGiven || opts.windowWidth != Options{}.windowWidth ||
-        opts.windowHeight != Options{}.windowHeight) {
+    if (detail::windowSizeChosen(opts)) {
       w = opts.windowWidth;
       h = opts.windowHeight;
     }
   } else {
-    w = opts.windowWidth;
-    h = opts.windowHeight;
-    e.window = SDL_CreateWindow("Ostrevia", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
-                                SDL_WINDOW_SHOWN | SDL_WINDOW_ALLOW_HIGHDPI);
-    if (!e.window)
-      return fail(std::string("no window (is there a display? try --headless): ") + SDL_GetError());
+    std::string why;
+    e.window = detail::openWindow(opts, &why);
+    if (!e.window) return fail(why);
   }
   std::string err;
   if (!detail::rendererInit(w, h, opts.headless, e.window, &err)) return fail(err);
@@ -237,9 +270,10 @@ void Engine::shutdown() {
   detail::clearTextureCache();
   detail::textShutdown();
   detail::rendererShutdown();
-  if (e.initialised) detail::audioShutdown();
+  // The window goes first: closing the sound device waits for its last buffers.
   if (e.window) SDL_DestroyWindow(e.window);
   e.window = nullptr;
+  if (e.initialised) detail::audioShutdown();
   if (e.sdlUp) {
     IMG_Quit();
     SDL_Quit();
@@ -311,7 +345,7 @@ int Engine::run() {
       }
       e.opts.draw = draw;
       double next = done * kFrameMs - (SDL_GetPerformanceCounter() - t0) * 1000.0 / freq;
-      if (next > 1) SDL_Delay(Uint32(next));
+      if (next > 1 && !System::quitRequested()) SDL_Delay(Uint32(next));
     }
   }
   int rc = 0;
@@ -329,9 +363,27 @@ void Engine::injectTouch(Phase phase, float x, float y, int id) {
   E().injected.push_back(in);
 }
 
+void Engine::injectWindowTouch(Phase phase, float wx, float wy, int id) {
+  Injected in;
+  in.kind = Injected::WindowTouch;
+  in.phase = phase;
+  in.x = wx;
+  in.y = wy;
+  in.id = id;
+  E().injected.push_back(in);
+}
+
+void Engine::injectResize(int w, int h) {
+  Injected in;
+  in.kind = Injected::Resize;
+  in.x = float(std::clamp(w, 16, 8192));
+  in.y = float(std::clamp(h, 16, 8192));
+  E().injected.push_back(in);
+}
+
 void Engine::injectKey(const std::string& keyName, KeyPhase phase) {
   Injected in;
-  in.key = true;
+  in.kind = Injected::Key;
   in.keyName = keyName;
   in.keyPhase = phase;
   E().injected.push_back(in);

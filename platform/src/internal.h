@@ -3,8 +3,10 @@
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/core.h"
@@ -22,17 +24,23 @@ struct Texture {
   int w = 0, h = 0;
   std::string file;                 // asset-relative name ("tilesets/dungeon.png")
   std::shared_ptr<Texture> grey;    // grey-scale copy, made on first use
-  // Copies stretched and tinted in advance for the software renderer, whose
-  // scaled or modulated blending is several times slower than a plain blend.
+  // What the software renderer keeps (render_cache.h), whose scaled or
+  // modulated blending is several times slower than a plain blend:
+  // parts stretched in advance, without tint,
   struct Scaled {
     SDL_Rect src;
     int w, h;
-    SDL_Color mod;
     std::shared_ptr<Texture> tex;
   };
   std::vector<Scaled> scaled;
-  // Per 32x32 cell (tiles): -1 not known yet, 0 has transparent pixels, 1 opaque.
-  std::vector<signed char> opaqueCells;
+  // whether the whole image has no transparent pixel (-1 not known yet, 0, 1)
+  // and, in an image that has some, whether a part has none,
+  signed char opaque = -1;
+  std::unordered_map<std::uint64_t, bool> opaqueParts;
+  // and a copy whose parts are tinted by the colour and alpha stamped for them.
+  std::shared_ptr<Texture> tinted;
+  std::unordered_map<std::uint64_t, std::uint32_t> tintStamps;
+  bool tintPartsOverlap = false;
   Texture() = default;
   Texture(const Texture&) = delete;
   Texture& operator=(const Texture&) = delete;

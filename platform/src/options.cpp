@@ -1,4 +1,5 @@
 // Command-line options of the game and the headless harness.
+#include <algorithm>
 #include <charconv>
 #include <cstring>
 
@@ -7,6 +8,28 @@
 namespace pf {
 
 namespace {
+// What --help prints: one line per option, in the order of the README's table.
+struct Flag {
+  const char* name;
+  const char* what;
+};
+constexpr Flag kFlags[] = {
+    {"--help", "print these options and exit"},
+    {"--headless", "no window, no sound device, virtual clock; frames are still drawn"},
+    {"--no-draw", "skip drawing (faster; screenshots then show nothing new)"},
+    {"--frames N", "stop after N frames"},
+    {"--save-dir DIR", "keep the save files in DIR/files instead of the user's data folder"},
+    {"--seed N", "seed the game's one random generator (otherwise unseeded)"},
+    {"--start-scene NAME", "after start-up, go straight to a scene (tests)"},
+    {"--screenshot FILE", "write a PNG of the last frame"},
+    {"--screenshot-every K DIR", "write a PNG every K frames into DIR"},
+    {"--dump-state FILE", "write the final state as JSON"},
+    {"--script FILE", "play scripted touches"},
+    {"--assets DIR", "use another generated asset tree"},
+    {"--window WxH",
+     "window size (default: the largest 16:9 that fits the screen; headless: 560x420)"},
+};
+
 template <class T>
 bool number(const char* s, T& out) {
   const char* end = s + std::strlen(s);
@@ -29,7 +52,9 @@ std::optional<Options> Options::parse(int argc, char** argv, std::string* error)
       return argv[++i];
     };
     auto needs = [&](const char* what) { return fail(a + ": missing " + what); };
-    if (a == "--headless") {
+    if (a == "--help" || a == "-h") {
+      o.help = true;
+    } else if (a == "--headless") {
       o.headless = true;
     } else if (a == "--no-draw") {
       o.draw = false;
@@ -88,10 +113,21 @@ std::optional<Options> Options::parse(int argc, char** argv, std::string* error)
       o.windowHeight = h;
       o.windowGiven = true;
     } else {
-      return fail("unknown option: " + a);
+      return fail("unknown option: " + a + " (--help lists the options)");
     }
   }
   return o;
+}
+
+std::string Options::usage() {
+  std::size_t width = 0;
+  for (const auto& f : kFlags) width = std::max(width, std::strlen(f.name));
+  std::string out = "usage: ostrevia [options]\n";
+  for (const auto& f : kFlags) {
+    std::string name = f.name;
+    out += "  " + name + std::string(width + 2 - name.size(), ' ') + f.what + "\n";
+  }
+  return out;
 }
 
 }  // namespace pf

@@ -7,7 +7,10 @@
 #include "display_internal.h"
 #include "engine_internal.h"
 #include "internal.h"
+#include "render_cache.h"
+#include "render_record.h"
 #include "text_internal.h"
+#include "window.h"
 
 namespace pf {
 
@@ -29,6 +32,9 @@ RenderState& R() {
 }
 
 Uint8 to8(float v) { return Uint8(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
+
+// Objects fainter than this (their alpha times their groups') are not drawn.
+constexpr float kFaintest = 0.02f;
 
 // How an object is drawn: tint, alpha and fill effect.
 struct Paint {
@@ -60,62 +66,58 @@ Texture* greyOf(Texture& t) {
   return t.grey ? t.grey.get() : &t;
 }
 
-// A part of a texture stretched to w x h (nearest pixel) with the colour and
-// alpha modulation multiplied in, kept with the texture (a few at a time).
-Texture* baked(Texture& t, const SDL_Rect& src, int w, int h, SDL_Color mod) {
-  for (auto& e : t.scaled)
-    if (e.w == w && e.h == h && SDL_RectEquals(&e.src, &src) && e.mod.r == mod.r &&
-        e.mod.g == mod.g && e.mod.b == mod.b && e.mod.a == mod.a)
-      return e.tex.get();
-  if (!t.surface || w > 4096 || h > 4096) return nullptr;
-  SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
-  if (!out) return nullptr;
-  SDL_BlendMode old;
-  SDL_GetSurfaceBlendMode(t.surface, &old);
-  SDL_SetSurfaceBlendMode(t.surface, SDL_BLENDMODE_NONE);
-  SDL_Rect s = src, d{0, 0, w, h};
-  if (s.w == w && s.h == h) SDL_BlitSurface(t.surface, &s, out, &d);
-  else SDL_BlitScaled(t.surface, &s, out, &d);
-  SDL_SetSurfaceBlendMode(t.surface, old);
-  if (mod.r != 255 || mod.g != 255 || mod.b != 255 || mod.a != 255) {
-    const int k[4] = {mod.r, mod.g, mod.b, mod.a};
-    for (int y = 0; y < h; ++y) {
-      Uint8* p = static_cast<Uint8*>(out->pixels) + y * out->pitch;
-      for (int x = 0; x < 4 * w; ++x) p[x] = Uint8((p[x] * k[x & 3] + 127) / 255);
-    }
-  }
-  if (t.scaled.size() >= 4) t.scaled.erase(t.scaled.begin());   // the oldest goes
-  t.scaled.push_back({src, w, h, mod, detail::textureFromSurface(out, t.file + "#baked")});
-  return t.scaled.back().tex.get();
+// The colour and alpha modulation and the blend mode a part is drawn with.
+struct Look {
+  SDL_Color mod{255, 255, 255, 255};
+  SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+  bool plain() const { return mod.r == 255 && mod.g == 255 && mod.b == 255 && mod.a == 255; }
+};
+
+void setLook(SDL_Texture* t, SDL_Color mod, SDL_BlendMode blend) {
+  SDL_SetTextureColorMod(t, mod.r, mod.g, mod.b);
+  SDL_SetTextureAlphaMod(t, mod.a);
+  SDL_SetTextureBlendMode(t, blend);
 }
 
-// Whether a 32x32 cell of the texture has no transparent pixel: such tiles
-// can be copied without blending, with the same result.
-bool opaqueCell(Texture& t, const SDL_Rect& src) {
-  constexpr int kCell = 32;
-  if (!t.surface || src.w != kCell || src.h != kCell || src.x % kCell || src.y % kCell) return false;
-  const int cols = t.w / kCell, rows = t.h / kCell;
-  const int cx = src.x / kCell, cy = src.y / kCell;
-  if (cx >= cols || cy >= rows) return false;
-  if (t.opaqueCells.empty()) t.opaqueCells.assign(std::size_t(cols * rows), -1);
-  signed char& known = t.opaqueCells[std::size_t(cy * cols + cx)];
-  if (known < 0) {
-    known = 1;
-    for (int y = 0; y < kCell && known; ++y) {
-      const Uint8* p = static_cast<const Uint8*>(t.surface->pixels) + (src.y + y) * t.surface->pitch +
-                       4 * src.x;
-      for (int x = 0; x < kCell; ++x)
-        if (p[4 * x + 3] != 255) {
-          known = 0;
-          break;
-        }
-    }
+constexpr SDL_Color kWhite{255, 255, 255, 255};
+
+// How the software target copies an unturned part: stretched copies are
+// made once and kept, tints are applied to a kept copy of the part (no
+// stretching again when only the colour or alpha changes), and parts with no
+// transparent pixel are copied without blending. The pixels are those of SDL
+// stretching and tinting the part before a plain blend. Flipped parts go to
+// SDL as they are. Returns false when SDL should draw the part itself.
+bool copyPrepared(Texture& tex, const SDL_Rect& src, const SDL_Rect& dst, const Look& look) {
+  if (look.blend != SDL_BLENDMODE_BLEND && look.blend != SDL_BLENDMODE_ADD) return false;
+  Texture* base = &tex;
+  SDL_Rect from = src;
+  if (dst.w != src.w || dst.h != src.h) {
+    base = detail::stretchedPart(tex, src, dst.w, dst.h);
+    if (!base) return false;
+    from = {0, 0, dst.w, dst.h};
   }
-  return known == 1;
+  SDL_Texture* bt = detail::sdlTexture(*base);
+  if (!bt) return false;
+  SDL_Renderer* r = R().renderer;
+  if (look.blend == SDL_BLENDMODE_ADD) {   // SDL adds an unstretched part with its modulation as it would a stretched one
+    setLook(bt, look.mod, SDL_BLENDMODE_ADD);
+    detail::sdlCopy(r, bt, from, dst, 0);
+    return true;
+  }
+  const bool opaque = look.mod.a == 255 && detail::opaquePart(*base, from);
+  if (!look.plain()) {
+    Texture* tinted = detail::tintedPart(*base, from, look.mod);
+    bt = tinted ? detail::sdlTexture(*tinted) : nullptr;
+    if (!bt) return false;
+  }
+  setLook(bt, kWhite, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  detail::drawCacheCounts().opaqueCopies += opaque;
+  detail::sdlCopy(r, bt, from, dst, 0);
+  return true;
 }
 
-void copyOne(Texture& tex, SDL_Texture* st, const SDL_Rect& src, const Affine& m, float x0,
-             float y0, float x1, float y1, bool flipX, bool flipY, double extraAngle) {
+void copyOne(Texture& tex, SDL_Texture* st, const SDL_Rect& src, const Affine& m, float x0, float y0,
+             float x1, float y1, bool flipX, bool flipY, double extraAngle, const Look& look) {
   SDL_Renderer* r = R().renderer;
   int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
   if (m.axisAligned() && extraAngle == 0) {
@@ -127,37 +129,19 @@ void copyOne(Texture& tex, SDL_Texture* st, const SDL_Rect& src, const Affine& m
     int ix = int(std::lround(ax)), iy = int(std::lround(ay));
     SDL_Rect dst{ix, iy, int(std::lround(bx)) - ix, int(std::lround(by)) - iy};
     if (dst.w <= 0 || dst.h <= 0) return;
-    SDL_Rect from = src;
-    Uint8 cr, cg, cb, ca;
-    SDL_BlendMode bm;
-    SDL_GetTextureColorMod(st, &cr, &cg, &cb);
-    SDL_GetTextureAlphaMod(st, &ca);
-    SDL_GetTextureBlendMode(st, &bm);
-    const bool plain = cr == 255 && cg == 255 && cb == 255 && ca == 255;
-    if (R().surface && !flip && bm == SDL_BLENDMODE_BLEND &&
-        (dst.w != src.w || dst.h != src.h || !plain)) {
-      if (Texture* pre = baked(tex, src, dst.w, dst.h, SDL_Color{cr, cg, cb, ca})) {
-        if (SDL_Texture* ps = detail::sdlTexture(*pre)) {
-          SDL_SetTextureColorMod(ps, 255, 255, 255);
-          SDL_SetTextureAlphaMod(ps, 255);
-          SDL_SetTextureBlendMode(ps, SDL_BLENDMODE_BLEND);
-          st = ps;
-          from = {0, 0, dst.w, dst.h};
-        }
-      }
-    }
-    if (R().surface && plain && bm == SDL_BLENDMODE_BLEND && dst.w == src.w && dst.h == src.h &&
-        opaqueCell(tex, src)) {
-      SDL_SetTextureBlendMode(st, SDL_BLENDMODE_NONE);
-      if (flip) SDL_RenderCopyEx(r, st, &from, &dst, 0, nullptr, SDL_RendererFlip(flip));
-      else SDL_RenderCopy(r, st, &from, &dst);
-      SDL_SetTextureBlendMode(st, SDL_BLENDMODE_BLEND);
+    if (R().surface && !flip && copyPrepared(tex, src, dst, look)) return;
+    if (R().surface && flip && look.plain() && look.blend == SDL_BLENDMODE_BLEND && dst.w == src.w &&
+        dst.h == src.h && detail::opaquePart(tex, src)) {   // an opaque part: no blending needed
+      setLook(st, kWhite, SDL_BLENDMODE_NONE);
+      ++detail::drawCacheCounts().opaqueCopies;
+      detail::sdlCopy(r, st, src, dst, flip);
       return;
     }
-    if (flip) SDL_RenderCopyEx(r, st, &from, &dst, 0, nullptr, SDL_RendererFlip(flip));
-    else SDL_RenderCopy(r, st, &from, &dst);
+    setLook(st, look.mod, look.blend);
+    detail::sdlCopy(r, st, src, dst, flip);
     return;
   }
+  setLook(st, look.mod, look.blend);
   float sx = std::hypot(m.a, m.b);
   if (sx > 0 && std::fabs(m.a * m.c + m.b * m.d) < 1e-4f * sx * sx) {   // rotation and scale only
     float sy = (m.a * m.d - m.b * m.c) / sx;
@@ -169,7 +153,7 @@ void copyOne(Texture& tex, SDL_Texture* st, const SDL_Rect& src, const Affine& m
     if (y1 < y0) flip ^= SDL_FLIP_VERTICAL;
     SDL_FRect dst{cx - w / 2, cy - h / 2, w, h};
     double angle = std::atan2(m.b, m.a) * 180.0 / 3.14159265358979 + extraAngle;
-    SDL_RenderCopyExF(r, st, &src, &dst, angle, nullptr, SDL_RendererFlip(flip));
+    detail::sdlCopyTurned(r, st, src, dst, angle, flip);
     return;
   }
   // Skewed (a rotated parent with uneven scale): a textured quad.
@@ -179,20 +163,15 @@ void copyOne(Texture& tex, SDL_Texture* st, const SDL_Rect& src, const Affine& m
   float u1 = float(src.x + src.w) / tw, v1 = float(src.y + src.h) / th;
   if (flipX) std::swap(u0, u1);
   if (flipY) std::swap(v0, v1);
-  Uint8 cr, cg, cb, ca;
-  SDL_GetTextureColorMod(st, &cr, &cg, &cb);
-  SDL_GetTextureAlphaMod(st, &ca);
-  SDL_Color col{cr, cg, cb, ca};
   SDL_Vertex v[4];
   const float lx[4] = {x0, x1, x1, x0}, ly[4] = {y0, y0, y1, y1};
   const float uu[4] = {u0, u1, u1, u0}, vv[4] = {v0, v0, v1, v1};
   for (int i = 0; i < 4; ++i) {
     m.apply(lx[i], ly[i], v[i].position.x, v[i].position.y);
-    v[i].color = col;
+    v[i].color = look.mod;
     v[i].tex_coord = {uu[i], vv[i]};
   }
-  const int idx[6] = {0, 1, 2, 0, 2, 3};
-  SDL_RenderGeometry(r, st, v, 4, idx, 6);
+  detail::sdlQuad(r, st, v);
 }
 
 void drawTexture(Texture& tex, const SDL_Rect& src, const Affine& m, float x0, float y0, float x1,
@@ -203,22 +182,19 @@ void drawTexture(Texture& tex, const SDL_Rect& src, const Affine& m, float x0, f
   if (!st) return;
   float k = 1;
   if (p.effect == FillEffect::Brightness && p.intensity < 0) k = 1 + std::max(-1.0f, p.intensity);
-  SDL_SetTextureColorMod(st, to8(p.tint.r * k), to8(p.tint.g * k), to8(p.tint.b * k));
-  SDL_SetTextureAlphaMod(st, to8(p.alpha));
-  SDL_SetTextureBlendMode(st, SDL_BLENDMODE_BLEND);
-  copyOne(*t, st, src, m, x0, y0, x1, y1, flipX, flipY, extraAngle);
+  Look look;
+  look.mod = {to8(p.tint.r * k), to8(p.tint.g * k), to8(p.tint.b * k), to8(p.alpha)};
+  copyOne(*t, st, src, m, x0, y0, x1, y1, flipX, flipY, extraAngle, look);
   if (p.effect == FillEffect::Brightness && p.intensity > 0) {   // lighten: add the image again
     float a = std::min(1.0f, p.intensity);
-    SDL_SetTextureColorMod(st, to8(p.tint.r * a), to8(p.tint.g * a), to8(p.tint.b * a));
-    SDL_SetTextureBlendMode(st, SDL_BLENDMODE_ADD);
-    copyOne(*t, st, src, m, x0, y0, x1, y1, flipX, flipY, extraAngle);
-    SDL_SetTextureBlendMode(st, SDL_BLENDMODE_BLEND);
+    look.mod = {to8(p.tint.r * a), to8(p.tint.g * a), to8(p.tint.b * a), look.mod.a};
+    look.blend = SDL_BLENDMODE_ADD;
+    copyOne(*t, st, src, m, x0, y0, x1, y1, flipX, flipY, extraAngle, look);
   }
 }
 
 void fillQuad(const Affine& m, float x0, float y0, float x1, float y1, Color c, float alpha) {
   SDL_Renderer* r = R().renderer;
-  SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
   if (m.axisAligned()) {
     float ax, ay, bx, by;
     m.apply(x0, y0, ax, ay);
@@ -228,8 +204,7 @@ void fillQuad(const Affine& m, float x0, float y0, float x1, float y1, Color c, 
     int ix = int(std::lround(ax)), iy = int(std::lround(ay));
     SDL_Rect dst{ix, iy, int(std::lround(bx)) - ix, int(std::lround(by)) - iy};
     if (dst.w <= 0 || dst.h <= 0) return;
-    SDL_SetRenderDrawColor(r, to8(c.r), to8(c.g), to8(c.b), to8(alpha));
-    SDL_RenderFillRect(r, &dst);
+    detail::sdlFill(r, dst, SDL_Color{to8(c.r), to8(c.g), to8(c.b), to8(alpha)});
     return;
   }
   SDL_Color col{to8(c.r), to8(c.g), to8(c.b), to8(alpha)};
@@ -240,8 +215,7 @@ void fillQuad(const Affine& m, float x0, float y0, float x1, float y1, Color c, 
     v[i].color = col;
     v[i].tex_coord = {0, 0};
   }
-  const int idx[6] = {0, 1, 2, 0, 2, 3};
-  SDL_RenderGeometry(r, nullptr, v, 4, idx, 6);
+  detail::sdlQuad(r, nullptr, v);
 }
 
 class Context final : public DrawContext {
@@ -260,7 +234,8 @@ class Context final : public DrawContext {
   Object::Bounds visibleLocal() const override {
     Affine inv;
     if (!m.invert(inv)) return {0, 0, 0, 0};
-    float x0 = 0, y0 = 0, x1 = float(R().w), y1 = float(R().h);
+    const detail::PixelRect scr = detail::screenRect();   // the bars are never drawn into
+    float x0 = float(scr.x), y0 = float(scr.y), x1 = float(scr.x + scr.w), y1 = float(scr.y + scr.h);
     inv.applyBox(x0, y0, x1, y1);
     return {x0, y0, x1 - x0, y1 - y0};
   }
@@ -284,18 +259,18 @@ void drawGroup(Group& g, const Affine& m, float alpha) {
     SDL_Rect c{int(std::lround(std::min(ax, bx))), int(std::lround(std::min(ay, by))),
                int(std::lround(std::fabs(bx - ax))), int(std::lround(std::fabs(by - ay)))};
     if (hadClip) SDL_IntersectRect(&c, &oldClip, &c);
-    SDL_RenderSetClipRect(r, &c);
+    detail::sdlClip(r, &c);
   }
   // Index loop: children are not changed while drawing.
   const auto& kids = g.children();
   for (std::size_t i = 0; i < kids.size(); ++i) drawObject(*kids[i], m, alpha);
-  if (g.clip) SDL_RenderSetClipRect(r, hadClip ? &oldClip : nullptr);
+  if (g.clip) detail::sdlClip(r, hadClip ? &oldClip : nullptr);
 }
 
 void drawObject(Object& o, const Affine& parent, float parentAlpha) {
   if (!o.isVisible || o.removed()) return;
   float alpha = parentAlpha * std::clamp(o.alpha, 0.0f, 1.0f);
-  if (alpha <= 0) return;
+  if (alpha < kFaintest) return;   // cannot be seen: not drawn (it still takes touches)
   Affine m = parent * detail::localMatrix(o);
   if (auto* g = dynamic_cast<Group*>(&o)) return drawGroup(*g, m, alpha);
   if (auto* s = dynamic_cast<Sprite*>(&o)) {
@@ -352,7 +327,9 @@ unsigned rendererGeneration() { return R().generation; }
 int targetWidth() { return R().w; }
 int targetHeight() { return R().h; }
 
-bool rendererInit(int targetW, int targetH, bool headless, void* window, std::string* error) {
+namespace {
+// The offscreen surface (headless) or the window's renderer, at targetW x targetH.
+bool makeTarget(int targetW, int targetH, bool headless, SDL_Window* window, std::string* error) {
   auto& r = R();
   rendererShutdown();
   ++r.generation;
@@ -365,7 +342,7 @@ bool rendererInit(int targetW, int targetH, bool headless, void* window, std::st
     }
     r.renderer = SDL_CreateSoftwareRenderer(r.surface);
   } else {
-    r.window = static_cast<SDL_Window*>(window);
+    r.window = window;
     r.renderer = SDL_CreateRenderer(r.window, -1, 0);
     if (r.renderer) SDL_GetRendererOutputSize(r.renderer, &targetW, &targetH);
   }
@@ -378,7 +355,23 @@ bool rendererInit(int targetW, int targetH, bool headless, void* window, std::st
   r.w = targetW;
   r.h = targetH;
   r.drewFrame = false;
-  setTarget(targetW, targetH);
+  return true;
+}
+}  // namespace
+
+bool rendererInit(int targetW, int targetH, bool headless, void* window, std::string* error) {
+  if (!makeTarget(targetW, targetH, headless, static_cast<SDL_Window*>(window), error)) return false;
+  setTarget(R().w, R().h);
+  return true;
+}
+
+// Every texture is made again for the new renderer, and texts are laid out
+// again at the new scale.
+bool rendererResize(int w, int h, std::string* error) {
+  auto& r = R();
+  SDL_Window* window = r.window;
+  if (!makeTarget(w, h, window == nullptr, window, error)) return false;
+  resizeTarget(r.w, r.h);
   return true;
 }
 
@@ -397,12 +390,24 @@ void drawFrame() {
   auto& r = R();
   if (!r.renderer) return;
   Color bg = backgroundColor();
-  SDL_SetRenderDrawColor(r.renderer, to8(bg.r), to8(bg.g), to8(bg.b), 255);
+  const PixelRect scr = screenRect();
+  const SDL_Rect screen{scr.x, scr.y, scr.w, scr.h};
+  // A window resized to another shape: black bars round the visible screen, never drawn into.
+  const bool bars = screen.x != 0 || screen.y != 0 || screen.w != r.w || screen.h != r.h;
   SDL_RenderSetClipRect(r.renderer, nullptr);
+  if (bars) SDL_SetRenderDrawColor(r.renderer, 0, 0, 0, 255);
+  else SDL_SetRenderDrawColor(r.renderer, to8(bg.r), to8(bg.g), to8(bg.b), 255);
   SDL_RenderClear(r.renderer);
+  if (bars) {
+    SDL_SetRenderDrawBlendMode(r.renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(r.renderer, to8(bg.r), to8(bg.g), to8(bg.b), 255);
+    SDL_RenderFillRect(r.renderer, &screen);
+    SDL_RenderSetClipRect(r.renderer, &screen);
+  }
   Affine root = Affine::translate(contentOffsetX(), contentOffsetY()) *
                 Affine::scale(contentScale(), contentScale());
   drawObject(Display::stage(), root, 1.0f);
+  if (bars) SDL_RenderSetClipRect(r.renderer, nullptr);
   if (r.window) SDL_RenderPresent(r.renderer);
   r.drewFrame = true;
 }

@@ -12,6 +12,7 @@ enum class ListenerKind { Frame, Touch, Key };
 struct ListenerRecord {
   ListenerKind kind = ListenerKind::Frame;
   OwnerId owner = kAppOwner;
+  int bornFrame = 0;   // the frame it was added in
   bool removed = false;
   std::function<void(const FrameEvent&)> frame;
   TouchHandler touch;
@@ -30,6 +31,7 @@ ListenerState& S() {
 
 Listener add(std::shared_ptr<ListenerRecord> r) {
   r->owner = currentOwner();
+  r->bornFrame = detail::frameNo();
   S().all.push_back(r);
   Listener l;
   return l;
@@ -125,8 +127,10 @@ const char* phaseName(Phase p) {
 namespace detail {
 
 void runFrameListeners(const FrameEvent& ev) {
+  // A listener added during this frame (by a touch or a timer) runs from the next one.
+  const int frame = detail::frameNo();
   dispatch(ListenerKind::Frame, [&](ListenerRecord& r) {
-    r.frame(ev);
+    if (r.bornFrame < frame) r.frame(ev);
     return false;
   });
 }

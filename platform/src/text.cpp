@@ -6,6 +6,7 @@
 #include <map>
 #include <set>
 #include <string_view>
+#include <unordered_map>
 
 #include "engine_internal.h"
 #include "internal.h"
@@ -31,7 +32,12 @@ struct FontState {
   bool ttfReady = false;
   std::map<std::pair<std::string, int>, TTF_Font*> fonts;
   std::set<std::string> reported;
+  // Widths already measured, by font and line: a text is measured more than
+  // once while it is laid out, and shaping is the dear part of it.
+  std::unordered_map<TTF_Font*, std::unordered_map<std::string, int>> widths;
+  std::size_t widthsKept = 0;
 };
+constexpr std::size_t kWidthsKept = 4096;   // then forgotten, so a ticking clock cannot grow it
 FontState& S() {
   static auto* s = new FontState;   // never destroyed: safe at exit
   return *s;
@@ -81,8 +87,17 @@ std::string expandTabs(const std::string& s) {
 }
 
 int lineWidth(TTF_Font* f, const std::string& s) {
+  if (s.empty()) return 0;
+  auto& st = S();
+  auto& known = st.widths[f];
+  if (auto it = known.find(s); it != known.end()) return it->second;
   int w = 0, h = 0;
-  if (s.empty() || TTF_SizeUTF8(f, s.c_str(), &w, &h) != 0) return 0;
+  if (TTF_SizeUTF8(f, s.c_str(), &w, &h) != 0) w = 0;
+  if (++st.widthsKept > kWidthsKept) {
+    for (auto& [font, lines] : st.widths) lines.clear();
+    st.widthsKept = 1;
+  }
+  known.emplace(s, w);
   return w;
 }
 }  // namespace
@@ -192,17 +207,32 @@ std::shared_ptr<Texture> renderText(const Text& t, float scale) {
   return textureFromSurface(surf, "text");
 }
 
+// The first layout in a font of a new size prepares the face (its tables,
+// the shaper's plan, the hinting of that size) and each glyph's metrics.
+void warmFont(const TextOptions& o) {
+  static const std::string kSample =
+      "ABCDEFGHIJKLMNOPQRSTUVWXYZ abcdefghijklmnopqrstuvwxyz 0123456789 :/?!.,-+%()";
+  TTF_Font* f = fontFor(o, int(std::lround(o.fontSize)));
+  if (f) lineWidth(f, o.text.empty() ? kSample : o.text);
+}
+
 void textShutdown() {
   auto& s = S();
   for (auto& [k, f] : s.fonts)
     if (f) TTF_CloseFont(f);
   s.fonts.clear();
+  s.widths.clear();
+  s.widthsKept = 0;
   s.reported.clear();
   if (s.ttfReady) TTF_Quit();
   s.ttfReady = false;
 }
 
 }  // namespace detail
+
+void Display::preloadFonts(const std::vector<TextOptions>& faces) {
+  for (const auto& o : faces) detail::warmFont(o);
+}
 
 Text::Text(TextOptions opts) : opts_(std::move(opts)) {
   x = opts_.x;

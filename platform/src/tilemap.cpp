@@ -8,6 +8,7 @@
 #include "internal.h"
 #include "physics_internal.h"
 #include "platform/storage.h"
+#include "tilemap_cache.h"
 #include "tilemap_draw.h"
 #include "tilemap_internal.h"
 
@@ -35,7 +36,7 @@ struct WallGrid {
 }  // namespace
 
 struct TileMap::Impl {
-  std::unique_ptr<detail::MapData> data;
+  std::shared_ptr<const detail::MapData> data;   // shared with later builds of the same map
   std::vector<ShownLayer> layers;          // every layer, depth first in drawing order
   std::vector<std::shared_ptr<ObjectBody>> walls;
   std::vector<bool> wallCells;             // w * h, any tile layer
@@ -81,9 +82,7 @@ struct Images {
   bool inAssets = false;
   std::shared_ptr<Texture> load(const std::string& image, const std::string& path,
                                 const std::optional<detail::Rgb>& key, std::string* err) const {
-    auto tex = inAssets ? detail::loadTexture(image, err) : detail::loadTexturePath(path, image, err);
-    if (tex && key) tex = detail::withoutColour(tex, *key);
-    return tex;
+    return detail::cachedImage(inAssets, image, path, key, err);
   }
 };
 
@@ -202,7 +201,7 @@ std::shared_ptr<TileMap> TileMap::loadFrom(const std::string& mapPath, const std
     return nullptr;
   };
   std::string why;
-  auto data = detail::parseMapFile(mapPath, root, &why);
+  auto data = detail::cachedMap(mapPath, root, &why);
   if (!data) return report(why);
 
   // Tileset images, relative to the asset folder (or the map's root).

@@ -63,6 +63,7 @@ struct MapData {
   std::vector<WallBox> wallObjects;    // objects whose properties ask for a body
   std::vector<std::string> refusedWalls;   // "wall object "x" (ellipse) is not built: ..."
   std::vector<std::string> notDrawn;       // "parallax (layer "sky")", each feature once
+  std::vector<std::string> tilesetFiles;   // external tilesets read for it, on disk
 };
 
 // Reads and checks a map file. `root` is the folder that tileset images and

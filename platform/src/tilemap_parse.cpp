@@ -367,6 +367,7 @@ std::unique_ptr<MapData> parseMapFile(const std::string& mapPath, const std::str
           const fs::path srcPath = root / src;
           const std::string label = "tileset " + src + " ";
           if (!fs::is_regular_file(srcPath)) mapFail(label + "not found");
+          m->tilesetFiles.push_back(srcPath.string());
           readTileset(readExternalTileset(srcPath, label), srcPath.parent_path(), root, t, *m, label);
         } else {
           readTileset(ts, folder, root, t, *m, where);

@@ -17,6 +17,7 @@ struct TimerRecord {
   bool paused = false;
   bool cancelled = false;
   std::uint64_t seq = 0;
+  int bornFrame = 0;         // the frame it was started in: it runs from the next one
   TimerFn fn;
   bool live() const { return !cancelled && (count == kForever || fired < count); }
 };
@@ -41,6 +42,7 @@ void makeTimer(double delayMs, int count, TimerFn fn, std::shared_ptr<TimerRecor
   r->due = detail::nowMs() + r->delay;
   r->count = count;
   r->seq = ++S().seq;
+  r->bornFrame = detail::frameNo();
   r->fn = std::move(fn);
   S().all.push_back(r);
   out = r;
@@ -105,10 +107,12 @@ void runTimers(double now) {
   auto& s = S();
   if (s.running) return;
   s.running = true;
-  // Only timers that exist now and are due; ones made by callbacks wait for the next frame.
+  // Only due timers started before this frame: one started during it (by a touch, or by a
+  // callback below) waits for the next frame, even at 0 ms.
+  const int frame = detail::frameNo();
   s.due.clear();
   for (auto& r : s.all)
-    if (r->live() && !r->paused && r->due <= now + kEps) s.due.push_back(r.get());
+    if (r->live() && !r->paused && r->bornFrame < frame && r->due <= now + kEps) s.due.push_back(r.get());
   std::sort(s.due.begin(), s.due.end(), [](const TimerRecord* a, const TimerRecord* b) {
     return a->due != b->due ? a->due < b->due : a->seq < b->seq;
   });

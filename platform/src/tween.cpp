@@ -41,6 +41,7 @@ struct TweenRecord {
   bool has[FCount] = {};
   float from[FCount] = {}, to[FCount] = {};
   double createdAt = 0, delay = 0, time = 0;
+  int bornFrame = 0;   // the frame it was started in: it moves from the next one
   Easing easing = Easing::Linear;
   std::function<void()> onComplete;
   bool started = false, done = false;
@@ -70,6 +71,7 @@ Tween start(const std::shared_ptr<Object>& obj, TweenTo& p, bool fromMode,
   r->obj = obj;
   r->raw = obj.get();
   r->createdAt = detail::nowMs();
+  r->bornFrame = detail::frameNo();
   r->delay = std::max(0.0, p.delay);
   r->time = std::max(0.0, p.time);
   r->easing = p.easing;
@@ -148,10 +150,12 @@ void runTweens(double now) {
   auto& s = S();
   if (s.running) return;
   s.running = true;
-  const std::size_t n = s.all.size();   // tweens made by callbacks start next frame
+  // Tweens started during this frame (by a touch, a timer or a callback) move from the next.
+  const int frame = detail::frameNo();
+  const std::size_t n = s.all.size();
   for (std::size_t i = 0; i < n && i < s.all.size(); ++i) {
     TweenRecord* r = s.all[i].get();
-    if (r->done) continue;
+    if (r->done || r->bornFrame >= frame) continue;
     auto obj = r->obj.lock();
     if (!obj || obj->removed()) {
       r->done = true;

@@ -48,6 +48,44 @@ TEST_F(TimerTest, ZeroDelayNeverFiresInsideTheCallThatMadeIt) {
   EXPECT_EQ(inner, 1);
 }
 
+// The rule of engine.h: what a frame starts (from a touch handler or a timer's
+// callback) first runs on the next frame, whatever its delay.
+TEST_F(TimerTest, WhatATouchOrATimerStartsFirstRunsOnTheNextFrame) {
+  auto box = Display::newRect(0, 0, 100, 100);
+  std::vector<std::pair<std::string, int>> ran;   // what ran, on which frame
+  auto note = [&](const char* what) { ran.emplace_back(what, Engine::frame()); };
+  box->onTouch([&](const TouchEvent& e) {
+    if (e.phase != Phase::Began) return true;
+    note("touch");
+    Timers::after(0, [&] {
+      note("timer");
+      Runtime::onFrame([&, once = true](const FrameEvent&) mutable {
+        if (once) note("listener of the timer");
+        once = false;
+      });
+    });
+    Runtime::onFrame([&, once = true](const FrameEvent&) mutable {
+      if (once) note("listener of the touch");
+      once = false;
+    });
+    TweenTo fade;
+    fade.alpha = 0;
+    fade.time = 0;
+    fade.onComplete = [&] { note("tween"); };
+    Tweens::to(box, fade);
+    return true;
+  });
+  step(2);
+  Engine::injectTouch(Phase::Began, 50, 50);
+  step();   // frame 3: the touch
+  EXPECT_FLOAT_EQ(box->alpha, 1.0f) << "the tween waits for the next frame";
+  step(2);
+  using Ran = std::vector<std::pair<std::string, int>>;
+  EXPECT_EQ(ran, (Ran{{"touch", 3}, {"timer", 4}, {"tween", 4}, {"listener of the touch", 4},
+                      {"listener of the timer", 5}}));
+  EXPECT_FLOAT_EQ(box->alpha, 0.0f);
+}
+
 TEST_F(TimerTest, RepeatCountZeroIsNotForever) {
   int fired = 0;
   Timer t = Timers::repeat(10, 0, [&](int) { ++fired; });

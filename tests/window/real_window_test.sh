@@ -16,7 +16,7 @@ trap 'rm -rf "$DIR"' EXIT
 cat > "$DIR/play.sh" <<INNER
 #!/usr/bin/env bash
 # The window is 1120 by 840: content units times two.
-"$GAME" --frames 1800 --save-dir "$DIR/save" > "$DIR/game.log" 2>&1 &
+"$GAME" --window 1120x840 --frames 1800 --save-dir "$DIR/save" > "$DIR/game.log" 2>&1 &
 pid=\$!
 click() { xdotool mousemove "\$1" "\$2" click 1; }
 for i in \$(seq 1 40); do

@@ -37,6 +37,10 @@ class Object : public std::enable_shared_from_this<Object> {
   float anchorX = 0.5f, anchorY = 0.5f;   // 0..1 of the object's size
   float rotation = 0;                      // degrees clockwise
   float xScale = 1, yScale = 1;
+  // 0..1. An object whose alpha times its groups' is below 0.02 cannot be
+  // seen and is not drawn (nor is anything inside such a group); it still
+  // takes touches exactly as a visible one does, so a nearly transparent
+  // image can serve as a screen-wide touch area at no drawing cost.
   float alpha = 1;
   bool isVisible = true;
   std::string title;                       // for tests and scripts (@TITLE)
@@ -267,7 +271,9 @@ class CustomDraw : public Object {
 class Display {
  public:
   static constexpr float contentWidth = 560, contentHeight = 420;
-  // Visible screen's top-left corner in content units (0 or negative).
+  // Visible screen's top-left corner in content units (0 or negative). The
+  // visible screen is fixed at start-up: a window resized later shows it whole,
+  // between black bars, so these four never change during a run.
   static float screenOriginX();
   static float screenOriginY();
   static float actualContentWidth();   // visible width in content units
@@ -284,6 +290,17 @@ class Display {
 
   // Loads (and caches) a texture; nullptr with a console line when it fails.
   static std::shared_ptr<Texture> texture(const std::string& file);
+  // Starts decoding every PNG under these asset folders ("animations") on a
+  // background thread of low priority, largest first, so that texture()
+  // finds them ready later; it never waits for one the thread has not begun.
+  // Nothing is reported from there: a file that cannot be decoded is
+  // reported by texture() when it is asked for, as without a preload.
+  // Engine::shutdown stops it.
+  static void preloadImages(const std::vector<std::string>& assetFolders);
+  // Opens each font at its size and lays out its text in it (letters and
+  // digits when empty), now, so that the first text later made in that font
+  // and size is as quick as any other. Drawn pixels do not change.
+  static void preloadFonts(const std::vector<TextOptions>& faces);
   // Errors seen while loading, newest last ("file: reason").
   static const std::vector<std::string>& loadErrors();
 

@@ -7,6 +7,13 @@
 //   4. physics step of the current scene's world
 //   5. scene changes (transitions, queued gotoScene, removals)
 //   6. sprite animation, then drawing (unless --no-draw)
+// What a frame starts runs from the next frame: a timer, a tween or a per-frame
+// listener started during frame N (by a touch handler, a timer's callback, a
+// listener, a scene's create) first runs in frame N + 1, even a 0 ms timer. So
+// a loading bar filled by a 0 ms timer started from a touch is full on the
+// first frame after the touch, not in the touch's own frame. A timer of d ms
+// started in frame N fires in the first frame whose clock has reached its
+// start plus d.
 // The game clock advances 1000/30 ms per frame. Headless runs use a virtual
 // clock and go as fast as the machine; windowed runs pace to real time.
 #pragma once
@@ -35,10 +42,14 @@ struct Options {
   std::string dumpState;         // --dump-state FILE (JSON at the end)
   std::string script;            // --script FILE
   std::string assetDir;          // --assets DIR (else OSTREVIA_ASSETS, build, install)
-  int windowWidth = 1120, windowHeight = 840;
-  bool windowGiven = false;      // --window WxH (headless: the offscreen size, else 560x420)
+  int windowWidth = 0, windowHeight = 0;   // 0: not chosen
+  bool windowGiven = false;      // --window WxH (headless: the offscreen size, else 560x420;
+                                 // a window without it: the largest 16:9 that fits the display)
+  bool help = false;             // --help: print usage() and stop
   // Parses argv; on a bad flag returns nullopt and sets *error.
   static std::optional<Options> parse(int argc, char** argv, std::string* error);
+  // Every option, one line each (what --help prints).
+  static std::string usage();
 };
 
 class Engine {
@@ -62,6 +73,13 @@ class Engine {
   // Injected input, handled in the next frame's input phase.
   static void injectTouch(Phase phase, float x, float y, int id = 1);
   static void injectKey(const std::string& keyName, KeyPhase phase);
+  // A touch at window pixels, mapped to content units like a real mouse or
+  // finger (through the letter-box of the current size).
+  static void injectWindowTouch(Phase phase, float wx, float wy, int id = 1);
+  // The window (headless: the offscreen frame) takes a new size in pixels,
+  // as when the window manager resizes it. The visible screen keeps the shape
+  // of the start and is letter-boxed whole into the new size.
+  static void injectResize(int w, int h);
   // Loads a script; false with *error "FILE:LINE: what is wrong" on a bad line.
   // One event per line, "#" starts a comment; F is a frame number (from 1):
   //   at F press X Y [ID]      at F move X Y [ID]      at F release X Y [ID]

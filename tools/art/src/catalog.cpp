@@ -47,6 +47,7 @@ std::map<std::string, Painter> build() {
   add("charas/bolitaVerde14x14.png", [](Image& im, const ImageEntry&, const Context&) { paintSmallBall(im, Green); });
   add("charas/itemLlave.png", [](Image& im, const ImageEntry&, const Context&) { paintKey(im); });
   add("charas/cajaFuerte.png", [](Image& im, const ImageEntry&, const Context&) { paintSafe(im); });
+  add("icon.png", [](Image& im, const ImageEntry&, const Context&) { paintIcon(im); });
   return m;
 }
 

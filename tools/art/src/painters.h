@@ -50,6 +50,7 @@ void paintKey(Image& im);
 void paintSafe(Image& im);
 // Interface.
 void paintElement(Image& im, const std::string& name, const Context& ctx);
+void paintIcon(Image& im);   // the window's icon
 // Backgrounds.
 void paintBackground(Image& im, const std::string& name, const Context& ctx);
 // Tilesets.

@@ -1,0 +1,159 @@
+// The game in a real desktop window on a virtual 1920x1080 X display: the
+// size and shape it opens at, a click after the window manager resizes it,
+// and closing it. Needs xvfb-run and xdotool (./test.sh installs them).
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "support/game_fixture.h"
+
+namespace pf::detail {
+bool readPngRgba(const std::string& file, int& w, int& h, std::vector<unsigned char>& rgba);
+}
+
+namespace ostrevia {
+namespace {
+
+namespace fs = std::filesystem;
+
+bool haveTool(const char* name) {
+  return std::system((std::string("command -v ") + name + " >/dev/null 2>&1").c_str()) == 0;
+}
+
+class DesktopWindow : public testing::GameFixture {
+ protected:
+  void SetUp() override {
+    if (!haveTool("xvfb-run") || !haveTool("xdotool") || !haveTool("python3"))
+      GTEST_SKIP() << "xvfb-run, xdotool and python3 are needed for the real window "
+                      "(./test.sh installs xvfb and xdotool)";
+    out_ = fs::temp_directory_path() /
+           ("ostrevia_window_" + std::to_string(::getpid()) + "_" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(out_);
+    fs::create_directories(out_);
+  }
+  void TearDown() override {
+    if (!out_.empty()) fs::remove_all(out_);
+  }
+  // Runs tests/window/drive_window.sh on its own virtual screen; its KEY=VALUE lines.
+  std::map<std::string, std::string> drive(const std::string& mode, const std::string& gameArgs) {
+    // A server number of this process's own, so that tests running side by side never race.
+    const int server = 200 + int(::getpid() % 2000) * 4 + int(++runs_);
+    const std::string cmd = "timeout 60 xvfb-run -a -n " + std::to_string(server) +
+                            " -s '-screen 0 1920x1080x24' " + OSTREVIA_SOURCE_DIR +
+                            "/tests/window/drive_window.sh " + OSTREVIA_BIN + " " + out_.string() +
+                            " " + mode + " -- " + gameArgs + " > " + (out_ / "drive.log").string() +
+                            " 2>&1";
+    EXPECT_EQ(std::system(cmd.c_str()), 0) << cmd;
+    std::map<std::string, std::string> kv;
+    std::ifstream in(out_ / "result.txt");
+    for (std::string line; std::getline(in, line);)
+      if (auto eq = line.find('='); eq != std::string::npos) kv[line.substr(0, eq)] = line.substr(eq + 1);
+    EXPECT_EQ(kv.count("error"), 0u) << kv["error"] << "\n" << log("drive.log");
+    return kv;
+  }
+  std::string log(const std::string& name) const {
+    std::ifstream in(out_ / name);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+  }
+  fs::path out_;
+  int runs_ = 0;
+};
+
+TEST_F(DesktopWindow, OpensSixteenByNineAsLargeAsTheScreenAllowsWithItsIcon) {
+  auto r = drive("geometry", "--start-scene menu");
+  EXPECT_EQ(r["size"], "1920,1080") << log("game.log");
+  EXPECT_NE(r["icon"].find("64 x 64"), std::string::npos) << r["icon"];
+  EXPECT_EQ(r["exit"], "0");
+}
+
+TEST_F(DesktopWindow, AClickAfterAResizeReachesTheButtonUnderIt) {
+  // Where the menu's exit button is on a 16:9 screen, in content units: at
+  // the visible screen's right edge, outside the 560x420 content area.
+  boot("menu", 1920, 1080);
+  ASSERT_TRUE(stepUntilScene("menu"));
+  step(5);
+  auto exit = find("exitButton");
+  ASSERT_NE(exit, nullptr);
+  const auto b = exit->contentBounds();
+  const float cx = b.x + b.w / 2, cy = b.y + b.h / 2;
+  ASSERT_GT(cx, 560);
+  shutdown();
+  // 1920x1080 holds the screen 746.67 x 420 units with its left edge at -93.33;
+  // a 1000x1000 window shows all of it 1000 px wide, with bars above and below.
+  const double screenW = 1920 / (1080.0 / 420), left = -(screenW - 560) / 2;
+  const double s = 1000 / screenW, barY = (1000 - 420 * s) / 2;
+  const int x = int(std::lround((cx - left) * s)), y = int(std::lround(barY + cy * s));
+  const std::string shot = (out_ / "shot.png").string();
+  auto r = drive("click 1000 1000 " + std::to_string(x) + " " + std::to_string(y),
+                 "--start-scene menu --screenshot " + shot);
+  ASSERT_EQ(r["start"], "1920,1080");
+  ASSERT_EQ(r["resized"], "1000,1000");
+  EXPECT_NE(log("game.log").find("Salimos del juego"), std::string::npos)
+      << "the click at " << x << "," << y << " did not reach the exit button\n" << log("game.log");
+  EXPECT_EQ(r["exit"], "0");
+  // The last frame: drawn at the window's size, the screen between black bars.
+  int w = 0, h = 0;
+  std::vector<unsigned char> px;
+  ASSERT_TRUE(pf::detail::readPngRgba(shot, w, h, px)) << shot;
+  ASSERT_EQ(w, 1000);
+  ASSERT_EQ(h, 1000);
+  auto rgb = [&](int px_, int py_) {
+    const unsigned char* p = &px[(std::size_t(py_) * w + px_) * 4];
+    return int(p[0]) + p[1] + p[2];
+  };
+  const int top = int(barY);
+  int litInBars = 0, litInScreen = 0;
+  for (int i = 0; i < w; i += 10) {
+    litInBars += rgb(i, top - 3) > 0;
+    litInBars += rgb(i, h - top + 2) > 0;
+    litInScreen += rgb(i, h / 2) > 0;
+  }
+  EXPECT_EQ(litInBars, 0) << "something was drawn into the bars";
+  EXPECT_GT(litInScreen, 80);
+}
+
+TEST_F(DesktopWindow, ClosingTheWindowEndsTheProcessAtOnce) {
+  const std::string dump = (out_ / "dump.json").string();
+  auto r = drive("close", "--start-scene level8 --dump-state " + dump);
+  EXPECT_EQ(r["exit"], "0") << log("game.log");
+  ASSERT_FALSE(r["exit_ms"].empty());
+  EXPECT_LT(std::stoi(r["exit_ms"]), 1000) << "ms from the close to the end of the process";
+  // It ended through the normal path: the state of the last frame was written.
+  EXPECT_NE(log("dump.json").find("\"scene\""), std::string::npos);
+}
+
+// --help needs no display: with a video driver that does not exist, starting
+// SDL would fail. It lists every flag of the README's table.
+TEST(GameHelp, ListsEveryFlagOfTheReadmeAndExitsZeroWithoutStartingSdl) {
+  const fs::path out = fs::temp_directory_path() / ("ostrevia_help_" + std::to_string(::getpid()));
+  const std::string cmd = std::string("env -u DISPLAY SDL_VIDEODRIVER=nosuchdriver ") + OSTREVIA_BIN +
+                          " --help > " + out.string() + " 2>&1";
+  EXPECT_EQ(std::system(cmd.c_str()), 0) << cmd;
+  std::stringstream help, readme;
+  help << std::ifstream(out).rdbuf();
+  readme << std::ifstream(fs::path(OSTREVIA_SOURCE_DIR) / "README.md").rdbuf();
+  fs::remove(out);
+  int flags = 0;
+  for (std::string line; std::getline(readme, line);) {
+    if (line.rfind("| `--", 0) != 0) continue;
+    const std::string row = line.substr(3, line.find('`', 3) - 3);   // "--flag ARGS"
+    ++flags;
+    EXPECT_NE(help.str().find("  " + row + " "), std::string::npos) << row << " is not in --help:\n"
+                                                                   << help.str();
+  }
+  EXPECT_GE(flags, 13);
+  EXPECT_EQ(std::system((std::string(OSTREVIA_BIN) + " --no-such-flag > /dev/null 2>&1").c_str()) >> 8, 2);
+}
+
+}  // namespace
+}  // namespace ostrevia
