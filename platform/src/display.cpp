@@ -9,9 +9,9 @@
 #include "internal.h"
 #include "platform/display.h"
 #include "platform/storage.h"
-#include "window.h"
 #include "texture_preload.h"
 #include "tilemap_cache.h"
+#include "window.h"
 
 namespace pf {
 

@@ -212,8 +212,11 @@ std::shared_ptr<Texture> renderText(const Text& t, float scale) {
 void warmFont(const TextOptions& o) {
   static const std::string kSample =
       "ABCDEFGHIJKLMNOPQRSTUVWXYZ abcdefghijklmnopqrstuvwxyz 0123456789 :/?!.,-+%()";
-  TTF_Font* f = fontFor(o, int(std::lround(o.fontSize)));
-  if (f) lineWidth(f, o.text.empty() ? kSample : o.text);
+  const std::string& text = o.text.empty() ? kSample : o.text;
+  // Texts are measured at their own size and drawn at the screen's scale.
+  const int sizes[2] = {int(std::lround(o.fontSize)), int(std::lround(o.fontSize * contentScale()))};
+  for (int px : sizes)
+    if (TTF_Font* f = fontFor(o, px)) lineWidth(f, text);
 }
 
 void textShutdown() {
