@@ -12,8 +12,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "app/game_app.h"
@@ -27,32 +25,14 @@ namespace {
 
 const char* const kSaveDir = "/tmp/ostrevia-boss-bench";
 
-ostrevia::ViraScene* vira() { return dynamic_cast<ostrevia::ViraScene*>(pf::SceneManager::current()); }
+ostrevia::ViraScene* vira() { return bench::viraFight(); }
 
 void fail(const char* what) { bench::failBench("boss_bench", what); }
 
-// Starts the game afresh at progress 30, enters level30, walks the hero onto
-// her line, touches the box and plays `frames` frames of the fight.
+// The fight as bench::enterViraFight plays it in, with the fourth wave out.
 void enterFight(int frames) {
-  bench::restartGame("boss_bench", kSaveDir, [] {
-    std::filesystem::remove_all(kSaveDir);
-    std::filesystem::create_directories(std::string(kSaveDir) + "/files");
-    std::ofstream(std::string(kSaveDir) + "/files/W.txt") << "30";
-  });
-  bench::enterScene("boss_bench", "level30");
-  if (!vira()) fail("level30 did not start");
-  const auto& heroe = vira()->hero().heroe;
-  heroe->x = 272;
-  heroe->y = 640;   // on her line
-  for (int i = 0; i < 10 && !vira()->dialogoAbierto(); ++i) bench::updateKeepingHeroAlive();
-  const auto box = pf::Display::findByTitle("cuadroDialogo");
-  if (!vira()->dialogoAbierto() || box.empty()) fail("no dialogue at her line");
-  const auto b = box.front()->contentBounds();
-  pf::Engine::injectTouch(pf::Phase::Began, b.x + b.w / 2, b.y + b.h / 2, 1);
-  bench::updateKeepingHeroAlive();
-  pf::Engine::injectTouch(pf::Phase::Ended, b.x + b.w / 2, b.y + b.h / 2, 1);
-  for (int i = 0; i < frames; ++i) bench::updateKeepingHeroAlive();
-  if (!vira()->peleando() || vira()->pelea()->numEnemigos() != 49) fail("the fourth wave is not out");
+  bench::enterViraFight("boss_bench", kSaveDir, frames);
+  if (vira()->pelea()->numEnemigos() != 49) fail("the fourth wave is not out");
 }
 
 void report(benchmark::State& state, int before, double ballShown) {
@@ -62,8 +42,7 @@ void report(benchmark::State& state, int before, double ballShown) {
   if (!vira() || vira()->finNivel()) state.SkipWithError("the fight ended during the run");
 }
 
-// 21 s of waves and a second more: all 49 out, the first ball thrown.
-constexpr int kFramesToFullFight = 21 * 30 + 30;
+constexpr int kFramesToFullFight = bench::kViraFullFightFrames;
 
 void BM_Level30Update(benchmark::State& state) {
   enterFight(kFramesToFullFight);

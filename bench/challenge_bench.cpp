@@ -24,17 +24,10 @@
 
 namespace {
 
-constexpr int kFps = 30;
-constexpr int kRunSeconds = 300;
-
 ostrevia::ZombiesScene* zombies() { return dynamic_cast<ostrevia::ZombiesScene*>(pf::SceneManager::current()); }
 
-// Enters deathMatch2 and plays five minutes of it.
 void enterFiveMinutesIn() {
-  bench::restartGame("challenge_bench", "/tmp/ostrevia-challenge-bench");
-  bench::enterScene("challenge_bench", "deathMatch2");
-  if (!zombies()) bench::failBench("challenge_bench", "deathMatch2 did not start");
-  for (int i = 0; i < kRunSeconds * kFps; ++i) bench::updateKeepingHeroAlive();
+  bench::enterDeathMatch2("challenge_bench", "/tmp/ostrevia-challenge-bench", bench::kDeathMatch2Frames);
 }
 
 void report(benchmark::State& state, int before) {

@@ -1,6 +1,7 @@
 // Shared by the fight benchmarks: the running fight's live foes, one game
 // frame without its drawing with the hero kept alive, the way into a fight
-// scene, and its update frames timed with the share that allocates.
+// scene and into the two largest crowds (level30's full fight, deathMatch2
+// five minutes in), and its update frames timed with the share that allocates.
 #pragma once
 
 #include <benchmark/benchmark.h>
@@ -8,11 +9,15 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "app/game_app.h"
+#include "challenges/death_match2.h"
 #include "engine_internal.h"
 #include "frame_loop.h"
+#include "levels/bosses/level30.h"
 #include "levels/level_scene.h"
 #include "platform/platform.h"
 
@@ -23,6 +28,19 @@ inline int aliveFoes() {
   const ostrevia::Fight* f = room ? room->pelea() : nullptr;
   int n = 0;
   for (int i = 1; f && i <= f->numEnemigos(); ++i) n += f->foes().alive(i);
+  return n;
+}
+
+// Of those, the ones shown on the screen (their box meets the content area).
+inline int foesInView() {
+  const auto* room = dynamic_cast<ostrevia::LevelScene*>(pf::SceneManager::current());
+  const ostrevia::Fight* f = room ? room->pelea() : nullptr;
+  int n = 0;
+  for (int i = 1; f && i <= f->numEnemigos(); ++i) {
+    if (!f->foes().alive(i) || !f->foes().foe(i)->shownOnStage()) continue;
+    const auto b = f->foes().foe(i)->contentBounds();
+    n += b.x < pf::Display::contentWidth && b.y < pf::Display::contentHeight && b.x + b.w > 0 && b.y + b.h > 0;
+  }
   return n;
 }
 
@@ -66,6 +84,52 @@ inline void enterScene(const char* bench, const std::string& scene) {
   for (int i = 0; i < 120 && (pf::SceneManager::currentName() != scene || pf::SceneManager::inTransition()); ++i)
     updateKeepingHeroAlive();
   if (pf::SceneManager::currentName() != scene) failBench(bench, scene + " did not start");
+}
+
+inline ostrevia::ViraScene* viraFight() { return dynamic_cast<ostrevia::ViraScene*>(pf::SceneManager::current()); }
+
+// level30's fight at its largest: 21 s of waves and a second more, all 49
+// foes out (Vira and her four waves of twelve), her first ball thrown.
+inline constexpr int kViraFullFightFrames = 21 * 30 + 30;
+
+// Starts the game afresh on an empty `saveDir` at progress 30 (the first
+// fight's stats), enters level30, stands Cron on her line in the arena's
+// middle, touches the dialogue's box and plays `frames` frames of the fight.
+// Every zombie then chases the hero, kept alive, while Vira roams.
+inline void enterViraFight(const char* bench, const std::string& saveDir, int frames) {
+  restartGame(bench, saveDir, [&] {
+    std::filesystem::remove_all(saveDir);
+    std::filesystem::create_directories(saveDir + "/files");
+    std::ofstream(saveDir + "/files/W.txt") << "30";
+  });
+  enterScene(bench, "level30");
+  if (!viraFight()) failBench(bench, "level30 did not start");
+  const auto& heroe = viraFight()->hero().heroe;
+  heroe->x = 272;
+  heroe->y = 640;
+  for (int i = 0; i < 10 && !viraFight()->dialogoAbierto(); ++i) updateKeepingHeroAlive();
+  const auto box = pf::Display::findByTitle("cuadroDialogo");
+  if (!viraFight()->dialogoAbierto() || box.empty()) failBench(bench, "no dialogue at Vira's line");
+  const auto b = box.front()->contentBounds();
+  pf::Engine::injectTouch(pf::Phase::Began, b.x + b.w / 2, b.y + b.h / 2, 1);
+  updateKeepingHeroAlive();
+  pf::Engine::injectTouch(pf::Phase::Ended, b.x + b.w / 2, b.y + b.h / 2, 1);
+  for (int i = 0; i < frames; ++i) updateKeepingHeroAlive();
+  if (!viraFight()->peleando()) failBench(bench, "the fight with Vira did not start");
+}
+
+// deathMatch2 five minutes in: 271 zombies built, a new one every 500 ms.
+inline constexpr int kDeathMatch2Frames = 300 * 30;
+
+// Starts the game afresh on `saveDir`, enters deathMatch2 and plays `frames`
+// frames of it with Cron standing where the run starts him, kept alive and
+// killing nothing, so that every zombie is chasing him.
+inline void enterDeathMatch2(const char* bench, const std::string& saveDir, int frames) {
+  restartGame(bench, saveDir);
+  enterScene(bench, "deathMatch2");
+  if (!dynamic_cast<ostrevia::ZombiesScene*>(pf::SceneManager::current()))
+    failBench(bench, "deathMatch2 did not start");
+  for (int i = 0; i < frames; ++i) updateKeepingHeroAlive();
 }
 
 // Game frames as updateKeepingHeroAlive() plays them, also counting the

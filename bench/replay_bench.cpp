@@ -3,15 +3,28 @@
 // down through its hook; objects too faint to see make none), on the same
 // software renderer and target, measured alternately in one loop so that a
 // busy machine slows both alike:
-//   - level2 in play, the hero walking along the bottom passage;
+//   - level2 in play (a stage-one room), the hero walking along the bottom
+//     passage;
 //   - the menu, its title pulsing;
 //   - a fade-in frame of level2 (its view's alpha changing every frame),
 //     also against a normal frame of the room;
-//   - level29 once its twelve waves are out, 36 zombies round the hero.
-// Each reports engine_us, bare_us and their ratio.
+//   - level29 once its twelve waves are out, 36 zombies round the hero;
+//   - level30 once her fourth wave is out: Vira and 48 zombies, her ball
+//     thrown every 5 s;
+//   - deathMatch2 five minutes in, 271 zombies and more, a new one every
+//     500 ms (it plays the five minutes first, about half a minute).
+// In the fights Cron stands still, kept alive and killing nothing, so every
+// foe is chasing him and pressing round him.
+// Each reports engine_us (drawing), bare_us and their ratio, update_us (the
+// game frame before the drawing, timed apart) and frame_us (update and
+// drawing), and the foes alive in the timed frames (foes_min, foes_max; the
+// fewest of them on the screen in any one frame, foes_in_view_min); a
+// fight whose crowd falls short of the one it names is an error.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
+#include <string>
 #include <vector>
 
 #include "engine_internal.h"
@@ -50,7 +63,8 @@ void bareFrame(const std::vector<pf::detail::DrawCall>& calls) {
 }
 
 struct Pair {
-  double engineUs = 0, bareUs = 0;
+  double engineUs = 0, bareUs = 0, updateUs = 0;
+  int foesMin = 1 << 30, foesMax = 0, inViewMin = 1 << 30;
   pf::detail::DrawCacheCounts start = pf::detail::drawCacheCounts();
   std::vector<pf::detail::DrawCall> calls;
   Pair() { calls.reserve(8192); }
@@ -73,11 +87,29 @@ struct Pair {
     bareUs += since(t1);
   }
 
+  // One game frame timed, right after the last frame's drawing as in the
+  // game's own loop, and the foes alive after it.
+  template <class Update>
+  void update(Update&& play) {
+    auto t0 = Clock::now();
+    play();
+    updateUs += since(t0);
+    const int foes = bench::aliveFoes();
+    foesMin = std::min(foesMin, foes);
+    foesMax = std::max(foesMax, foes);
+    inViewMin = std::min(inViewMin, bench::foesInView());
+  }
+
   void report(benchmark::State& state) const {
     const double n = double(std::max<std::int64_t>(1, state.iterations()));
     state.counters["engine_us"] = engineUs / n;
     state.counters["bare_us"] = bareUs / n;
     state.counters["ratio"] = bareUs > 0 ? engineUs / bareUs : 0;
+    state.counters["update_us"] = updateUs / n;
+    state.counters["frame_us"] = (updateUs + engineUs) / n;
+    state.counters["foes_min"] = foesMin > foesMax ? 0 : foesMin;
+    state.counters["foes_max"] = foesMax;
+    state.counters["foes_in_view_min"] = foesMin > foesMax ? 0 : inViewMin;
     state.counters["calls"] = double(calls.size());
     // What the renderer's caches did per frame (both draws of the pair).
     const pf::detail::DrawCacheCounts& now = pf::detail::drawCacheCounts();
@@ -87,9 +119,11 @@ struct Pair {
   }
 };
 
-// `update` plays one game frame (untimed), then the pair is drawn.
+// `update` plays one game frame (timed apart), then the pair is drawn; a
+// fight that names `crowd` must keep at least that many foes alive in every
+// timed frame.
 template <class Update>
-void paired(benchmark::State& state, Update&& update) {
+void paired(benchmark::State& state, Update&& update, int crowd = 0) {
   Pair p;
   for (int i = 0; i < 10; ++i) {   // warm the caches
     update();
@@ -97,10 +131,12 @@ void paired(benchmark::State& state, Update&& update) {
   }
   p = Pair();
   for (auto _ : state) {
-    update();
+    p.update(update);
     p.frame();
   }
   p.report(state);
+  if (p.foesMin < crowd)
+    state.SkipWithError(("only " + std::to_string(p.foesMin) + " foes alive, not " + std::to_string(crowd)).c_str());
 }
 
 pf::ObjectPtr findLast(const char* title) {
@@ -174,13 +210,24 @@ void BM_Level2FadeIn(benchmark::State& state) {
   state.counters["fade_vs_normal"] = normalUs > 0 ? fade.engineUs / normalUs : 0;
 }
 
+// level29: 12 waves of 3, one a second; 20 s in, all 36 are out and closing in.
 void BM_Level29(benchmark::State& state) {
   bench::restartGame(kBench, "/tmp/ostrevia-replay-bench");
   ostrevia::GameApp::game().secondsLeft = 100000;
   bench::enterScene(kBench, "level29");
   for (int i = 0; i < 600; ++i) bench::updateKeepingHeroAlive();
-  paired(state, [] { bench::updateKeepingHeroAlive(); });
-  state.counters["foes_alive"] = bench::aliveFoes();
+  paired(state, [] { bench::updateKeepingHeroAlive(); }, 36);
+}
+
+void BM_Level30(benchmark::State& state) {
+  bench::enterViraFight(kBench, "/tmp/ostrevia-replay-bench-vira", bench::kViraFullFightFrames);
+  paired(state, [] { bench::updateKeepingHeroAlive(); }, 49);
+  if (!bench::viraFight() || bench::viraFight()->finNivel()) state.SkipWithError("the fight ended during the run");
+}
+
+void BM_DeathMatch2(benchmark::State& state) {
+  bench::enterDeathMatch2(kBench, "/tmp/ostrevia-replay-bench", bench::kDeathMatch2Frames);
+  paired(state, [] { bench::updateKeepingHeroAlive(); }, 271);
 }
 
 }  // namespace
@@ -189,4 +236,8 @@ BENCHMARK(BM_Level2)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 BENCHMARK(BM_Menu)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 BENCHMARK(BM_Level2FadeIn)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 BENCHMARK(BM_Level29)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+BENCHMARK(BM_Level30)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+// A fixed number of frames, so that the five minutes are played once and the
+// run adds only about fifteen zombies to the crowd it measures.
+BENCHMARK(BM_DeathMatch2)->Unit(benchmark::kMicrosecond)->Iterations(200);
 BENCHMARK_MAIN();

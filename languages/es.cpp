@@ -89,8 +89,8 @@ Texts makeSpanish() {
   t.victoryText = {"Reto",              "Héroe:",             "Enemigos:",         "Recompensas:",
                    "Soldados de Daz",   "Ataque Zombi",       "La Granja",         "Cerdos:",
                    "¡Nuevo récord!",    "¡Victoria!",         "Continuaciones:",   "Tiempo:",
-                   "Puntos:",           "Castillo Olvidado",  "Caballero Olvidado", "Valle del Cazador",
-                   "ShadowMan",         "Pueblo Fantasma",    "La Plaga",          "El Templo de Fuego",
+                   "Puntos:",           "Castillo Olvidado",  "El Caballero Olvidado", "Valle del Cazador",
+                   "ShadowMan",         "Ciudad Fantasma",    "La Plaga",          "El Templo del Fuego",
                    "Tutorial",          "Niveles: ",          "Rez: Uro Derarud",  "Jefe",
                    "tutorial"};
   t.introText = {

@@ -36,7 +36,7 @@ Texts makeFrench() {
   t.continueSiText = "OUI";
   t.continueNoText = "NON";
   t.mainMenuHUDText = "Rejouer";
-  t.levelBoss = "Niveau du boss : ";
+  t.levelBoss = "Boss : niveau ";
   t.mapaRotoText = "Impossible de charger cette salle";
   t.mapaMundoRotoText = "Impossible de charger la carte du monde";
   t.mapaRotoAyudaText = "Son fichier de carte est abîmé ou absent. Merci de signaler cette ligne :";
@@ -61,22 +61,22 @@ Texts makeFrench() {
   t.CronSkill = {"Compétence : Boule de feu - dégâts selon Pow",
                  "Compétence : Super Boule de feu - dégâts selon Pow + Att",
                  "Compétence : Super Boule de feu (x2) - dégâts selon Pow + Att"};
-  t.SolSkill = {"Compétence : Boule de glace - dégâts selon Pow",
-                "Compétence : Boule de glace (x2) - dégâts selon Pow",
-                "Compétence : Boule de glace (x3) - dégâts selon Pow"};
+  t.SolSkill = {"Compétence : Iceberg - dégâts selon Pow",
+                "Compétence : Iceberg (x2) - dégâts selon Pow",
+                "Compétence : Iceberg (x3) - dégâts selon Pow"};
   t.ShadowManSkill = {
-      "Compétence : Boule des ténèbres - dégâts selon Pow",
-      "Compétence : Boule des ténèbres (x2) - dégâts selon Pow. Lancée des deux côtés",
-      "Compétence : Boule des ténèbres (x4) - dégâts selon Pow. Lancée des quatre côtés"};
+      "Compétence : Balle Noire - dégâts selon Pow",
+      "Compétence : Balle Noire (x2) - dégâts selon Pow. Lancée des deux côtés",
+      "Compétence : Balle Noire (x4) - dégâts selon Pow. Lancée des quatre côtés"};
   t.GrenSkill = {"Compétence : Shurikens - dégâts selon Pow",
                  "Compétence : Flèche verte - dégâts selon Pow. \n\t\t\t\t\tPassif : +15 Pow, +0,5 vitesse de flèche",
                  "Compétence : Flèche verte - dégâts selon Pow. \n\t\t\t\t\tPassif : +30 Pow, +1 vitesse de flèche"};
-  t.ForgottenKnightSkill = {"Compétence : Entaille - dégâts selon Pow",
-                            "Compétence : Entaille (x3) - dégâts selon Pow",
-                            "Compétence : Entaille (x5) - dégâts selon Pow"};
-  t.ViraSkill = {"Compétence : Boule de confusion - dégâts selon Pow",
-                 "Compétence : Boule de confusion (x2) - dégâts selon Pow\n\t\t\t\t\tDeux boules à la suite",
-                 "Compétence : Boule de confusion (x3) - dégâts selon Pow\n\t\t\t\t\tTrois boules à la suite"};
+  t.ForgottenKnightSkill = {"Compétence : Sabrer - dégâts selon Pow",
+                            "Compétence : Sabrer (x3) - dégâts selon Pow",
+                            "Compétence : Sabrer (x5) - dégâts selon Pow"};
+  t.ViraSkill = {"Compétence : Confusion Ball - dégâts selon Pow",
+                 "Compétence : Confusion Ball (x2) - dégâts selon Pow\n\t\t\t\t\tDeux boules à la suite",
+                 "Compétence : Confusion Ball (x3) - dégâts selon Pow\n\t\t\t\t\tTrois boules à la suite"};
   t.clase = {"Classe Guerrier", "Classe Mage",           "Classe Assassin",
              "Classe Chasseur", "Classe Colosse Sombre", "Classe Démon"};
   t.consejoGameOver = {

@@ -376,10 +376,13 @@ class Upgrade : public pf::Scene {
     const float cx = pf::Display::contentWidth / 2, cy = pf::Display::contentHeight / 2;
     overlay_.image("elements/compraPJ.png", pf::Display::contentWidth * 1.1f,
                    pf::Display::contentHeight * 0.6f, cx, cy, "infoFondo");
+    // The table's seven lines each end in a line break; the last one would
+    // add an empty line below the text and push it off the overlay's centre.
     pf::TextOptions o;
     o.text = T.info;
+    while (!o.text.empty() && o.text.back() == '\n') o.text.pop_back();
     o.x = cx;
-    o.y = cy - 10;
+    o.y = cy;
     o.fontSize = 11;
     overlay_.text(o, kBlanco, "infoTexto");
     cerrarInfo_ = overlay_.image("elements/backButton.png", 48, 48, cx, cy + 95, "cerrarInfo");

@@ -4,6 +4,7 @@
 // played by script.
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -375,14 +376,10 @@ TEST_F(Knight, EveryWayOutLeavesNothingRunning) {
   }
 }
 
-// The first win, as a first run reaches it: 605 gold after stage one spent
-// on the sword (Att 3: 100 + 200), its speed (Ats 3: 50 + 100) and HP 2 (100).
+// The first win, as a first run reaches it (presetCronKnight: Att 3, Ats 3,
+// HP 2), drawn for its screenshot.
 TEST_F(Knight, AScriptedFirstWinInNormalMode) {
-  presetSave("Mode.txt", "normal");
-  presetSave("G.txt", "55");
-  presetSave("Cron_AT.txt", "3");
-  presetSave("Cron_AS.txt", "3");
-  presetSave("Cron_HP.txt", "2");
+  presetCronKnight();
   bootBoss("level10", 10, "BossForgotten", 1);
   enPelea = [this] {
     const std::string path = screenshot("bosses_knight_fight");
@@ -393,6 +390,43 @@ TEST_F(Knight, AScriptedFirstWinInNormalMode) {
   ASSERT_TRUE(playKnight());
   EXPECT_EQ(golpesRecibidos, 0) << "the script keeps out of his reach";
   EXPECT_TRUE(stepUntilScene("victoryLvl10", 120));
+}
+
+// The same win entered from the world map's boss node, as the adventure
+// enters it, over a few seeds: the game's draws before and during the fight
+// differ, the route is the same.
+TEST_F(Knight, TheFirstWinFromTheWorldMapOverSeeds) {
+  for (unsigned long long seed : {81ULL, 82ULL, 83ULL}) {
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    presetCronKnight();
+    ASSERT_TRUE(enterBossFromWorldMap(*this, "level10", seed));
+    ASSERT_EQ(game().Atack, 10);
+    ASSERT_EQ(game().mode, "normal");
+    ASSERT_TRUE(playKnight());
+    EXPECT_TRUE(stepUntilScene("victoryLvl10", 120));
+    shutdown();
+  }
+}
+
+// The first win over many seeds, for measuring the route:
+//   OSTREVIA_BOSS_SEEDS=201-220 game_tests --gtest_also_run_disabled_tests --gtest_filter='*Sweep*'
+TEST_F(Knight, DISABLED_SweepTheFirstWinOverSeeds) {
+  int won = 0, played = 0;
+  std::string lost;
+  for (unsigned long long seed : bossSweepSeeds()) {
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    presetCronKnight();
+    ASSERT_TRUE(enterBossFromWorldMap(*this, "level10", seed));
+    const int f0 = pf::Engine::frame();
+    const bool ok = playKnight();
+    ++played;
+    won += ok;
+    if (!ok) (lost += ' ') += std::to_string(seed);
+    std::printf("  level10 seed %llu: %s in %.1f s, %d blows taken, HP %d of %d\n", seed, ok ? "won" : "LOST",
+                (pf::Engine::frame() - f0) / 30.0, golpesRecibidos, game().HP, game().HPMax);
+    shutdown();
+  }
+  std::printf("[ level10: won %d of %d;%s%s ]\n", won, played, lost.empty() ? " none lost" : " lost:", lost.c_str());
 }
 
 // The second fight (progress 19, BossForgotten 2): 200 HP, 7 a blow. The

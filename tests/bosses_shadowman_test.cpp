@@ -3,15 +3,9 @@
 // in the way until it closes, his HUD, his crystal, a continue, a scripted
 // win and every way out.
 //
-// The scripted win plays Cron as a first run has him on reaching level20.
-// Gold before level20: 605 when level10 opens (the first run of
-// story_first_run_test), 1500 for beating the Forgotten Knight the first
-// time, and 500 for stage two in normal mode with at most one continue and
-// under 80 s left (victoryLvl19's second amount): 2605 in all. Stage two's
-// first rooms are not built yet, so that share is an estimate. At Cron's
-// prices it buys Att to 4 (700), Ats to 4 (350), HP to 5 (1500): 2550; the
-// 55 left buy nothing, and the skill (2000) would have cost the sword and
-// the health that this fight needs.
+// The scripted win plays Cron as a first run has him on reaching level20
+// (kCronShadowMan in shadow_route.h, with the price arithmetic), entered from
+// the world map's boss node, over a few seeds.
 #include <algorithm>
 #include <cstdio>
 #include <string>
@@ -22,8 +16,6 @@
 
 namespace ostrevia::testing {
 namespace {
-
-const NivelesCron kCronEnLevel20{.at = 4, .as = 4, .hp = 5};
 
 class ShadowMan : public ShadowFixture {
  protected:
@@ -268,36 +260,41 @@ TEST_F(ShadowMan, AContinueBuildsAFreshFightAndKeepsProgressAndBossLevel) {
 }
 
 TEST_F(ShadowMan, CronWinsTheFirstFightWithTheUpgradesHisGoldBuys) {
-  presetCron(kCronEnLevel20);
-  presetSave("G.txt", "55");
-  presetSave("Mode.txt", "normal");
-  bootBoss("level20", 20, "BossShadow", 1);
-  ASSERT_EQ(game().Atack, 18);
-  ASSERT_EQ(game().HPMax, 350);
-  ASSERT_EQ(game().Skill, 0);
-  ASSERT_TRUE(walkTo({kKeepStart.x, 230}));
-  fingerOn("flechaArriba");
-  for (int i = 0; i < 30 && !boss()->dialogoAbierto(); ++i) step();
-  lift();
-  ASSERT_TRUE(boss()->dialogoAbierto());
-  step();
-  ASSERT_TRUE(closeDialogue());
-  ASSERT_TRUE(fightShadowMan()) << "ShadowMan at " << rec().EnemyHP[1] << " HP, the hero at " << game().HP;
-  EXPECT_GT(game().HP, 0);
-  ASSERT_TRUE(find("Crystal"));
-  const int hpLeft = game().HP;
-  // To the crystal, across then up or down, until it is taken.
-  LevelScene* r = room();
-  for (int i = 0; i < 600 && !r->finNivel(); ++i) {
-    const std::string arrow = arrowToward(kKeepCrystal.x - heroe()->x, kKeepCrystal.y - heroe()->y, 2.5f);
-    if (arrow.empty()) break;
-    fingerOn(arrow);
-    step();
+  for (unsigned long long seed : {81ULL, 82ULL, 83ULL}) {
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    presetCronShadowMan();
+    ASSERT_TRUE(enterBossFromWorldMap(*this, "level20", seed));
+    ASSERT_EQ(game().Atack, 18);
+    ASSERT_EQ(game().HPMax, 200);
+    ASSERT_EQ(game().Skill, 0);
+    ASSERT_EQ(game().mode, "normal");
+    ASSERT_TRUE(playShadowMan());
+    EXPECT_GT(hpAlGanar, 0);
+    EXPECT_TRUE(stepUntilScene("victoryLvl20"));
+    std::printf("[ level20 (seed %llu) won with %d of %d HP left ]\n", seed, hpAlGanar, game().HPMax);
+    shutdown();
   }
-  ASSERT_TRUE(r->finNivel());
-  lift();
-  EXPECT_TRUE(stepUntilScene("victoryLvl20"));
-  std::printf("[ level20 won with %d of %d HP left ]\n", hpLeft, game().HPMax);
+}
+
+// The scripted win over many seeds, for measuring the route:
+//   OSTREVIA_BOSS_SEEDS=201-220 game_tests --gtest_also_run_disabled_tests --gtest_filter='*Sweep*'
+TEST_F(ShadowMan, DISABLED_SweepTheScriptedWinOverSeeds) {
+  int won = 0, played = 0;
+  std::string lost;
+  for (unsigned long long seed : bossSweepSeeds()) {
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    presetCronShadowMan();
+    ASSERT_TRUE(enterBossFromWorldMap(*this, "level20", seed));
+    const int f0 = pf::Engine::frame();
+    const bool ok = playShadowMan();
+    ++played;
+    won += ok;
+    if (!ok) (lost += ' ') += std::to_string(seed);
+    std::printf("  level20 seed %llu: %s in %.1f s, HP %d of %d\n", seed, ok ? "won" : "LOST",
+                (pf::Engine::frame() - f0) / 30.0, ok ? hpAlGanar : game().HP, game().HPMax);
+    shutdown();
+  }
+  std::printf("[ level20: won %d of %d;%s%s ]\n", won, played, lost.empty() ? " none lost" : " lost:", lost.c_str());
 }
 
 TEST_F(ShadowMan, EveryWayOutLeavesNothingOfTheFightRunning) {

@@ -658,18 +658,36 @@ TEST_F(ViraWin, CronAsTheGoldAllowsBeatsHerInNormalMode) {
     EXPECT_EQ(game().HPMax, 500);
     EXPECT_DOUBLE_EQ(game().Speed, 4.5);
     EXPECT_EQ(game().Skill, 0);
-    approach();
-    const int f0 = pf::Engine::frame();
-    ASSERT_TRUE(killVira()) << "HP " << game().HP << ", Vira at " << vira()->pelea()->foes().hp(1) << " HP";
-    const double seconds = (pf::Engine::frame() - f0) / 30.0;
-    const int foes = numEnemigos(), hp = game().HP;
-    EXPECT_FALSE(vira()->timerOleada().active());
-    ASSERT_TRUE(takeCrystal()) << "HP " << game().HP;
+    ASSERT_TRUE(playVira());
     ASSERT_TRUE(stepUntilScene("victoryLvl30", 120));
-    std::printf("  level30 (seed %llu): Vira down in %.1f s with %d foes raised, HP %d of %d; crystal taken with HP %d\n",
-                seed, seconds, foes, hp, game().HPMax, game().HP);
+    std::printf("  level30 (seed %llu): Vira down in %.1f s with %d zombies raised, HP %d of %d; crystal taken with HP %d\n",
+                seed, segundosHastaVira, zombiesAlCaerVira, hpAlCaerVira, game().HPMax, game().HP);
     shutdown();
   }
+}
+
+// The scripted win over many seeds, for measuring the route:
+//   OSTREVIA_BOSS_SEEDS=201-220 game_tests --gtest_also_run_disabled_tests --gtest_filter='*Sweep*'
+TEST_F(ViraWin, DISABLED_SweepTheScriptedWinOverSeeds) {
+  int won = 0, played = 0;
+  std::string lost;
+  for (unsigned long long seed : bossSweepSeeds()) {
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    finger_.clear();   // a lost run may end with a finger down; the new game has none
+    attackHeld_ = false;
+    enterLevel30(seed);
+    const int f0 = pf::Engine::frame();
+    const bool ok = playVira();
+    ++played;
+    won += ok;
+    if (!ok) (lost += ' ') += std::to_string(seed);
+    std::printf("  level30 seed %llu: %s in %.1f s; Vira %s after %.1f s with %d zombies raised, HP %d then, %d at the end\n",
+                seed, ok ? "won" : "LOST", (pf::Engine::frame() - f0) / 30.0,
+                vira() && !vira()->viraMuerta() ? "standing" : "down", segundosHastaVira, zombiesAlCaerVira,
+                hpAlCaerVira, game().HP);
+    shutdown();
+  }
+  std::printf("[ level30: won %d of %d;%s%s ]\n", won, played, lost.empty() ? " none lost" : " lost:", lost.c_str());
 }
 
 // ---- the ways out ----

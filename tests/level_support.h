@@ -6,6 +6,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -207,6 +210,66 @@ class LevelFixture : public GameFixture {
   }
 
   std::string finger_;
+};
+
+// The seeds a sweep plays, from the environment variable `env` (or
+// `fallback` when it is unset or empty): "81-100", "81,86,90" or a mix.
+inline std::vector<unsigned long long> sweepSeeds(const char* env, const char* fallback) {
+  const char* value = std::getenv(env);
+  const std::string spec = value && *value ? value : fallback;
+  std::vector<unsigned long long> seeds;
+  size_t at = 0;
+  while (at < spec.size()) {
+    const size_t comma = std::min(spec.find(',', at), spec.size());
+    const std::string part = spec.substr(at, comma - at);
+    const size_t dash = part.find('-');
+    const unsigned long long a = std::strtoull(part.c_str(), nullptr, 10);
+    const unsigned long long b = dash == std::string::npos ? a : std::strtoull(part.c_str() + dash + 1, nullptr, 10);
+    for (unsigned long long s = a; s <= b && s != 0; ++s) seeds.push_back(s);
+    at = comma + 1;
+  }
+  return seeds;
+}
+// A stage's sweep: OSTREVIA_STAGE_SEEDS; none when it is not set, and the
+// sweep is skipped.
+inline std::vector<unsigned long long> stageSweepSeeds() { return sweepSeeds("OSTREVIA_STAGE_SEEDS", ""); }
+
+// What a stage's sweep saw, room by room: how many seeds reached each room
+// and how many of them won it, and the seeds it lost.
+class SweepTally {
+ public:
+  // `left`: the clock the room was left with (seconds), when it is won.
+  void add(const std::string& room, bool won, unsigned long long seed, int left = -1) {
+    if (rows_.find(room) == rows_.end()) order_.push_back(room);
+    auto& r = rows_[room];
+    ++r.reached;
+    if (won) {
+      ++r.won;
+      if (left >= 0) r.leastLeft = std::min(r.leastLeft, left), r.mostLeft = std::max(r.mostLeft, left);
+    } else {
+      if (!r.lost.empty()) r.lost += ',';
+      r.lost += std::to_string(seed);
+    }
+  }
+  void print(const char* stage, size_t seeds) const {
+    std::printf("  %s over %zu seeds:\n", stage, seeds);
+    for (const std::string& room : order_) {
+      const auto& r = rows_.at(room);
+      std::string left;
+      if (r.mostLeft >= 0) left = ", left with " + std::to_string(r.leastLeft) + ".." + std::to_string(r.mostLeft) + " s";
+      std::printf("    %-20s won %2d of %2d reached%s%s%s\n", room.c_str(), r.won, r.reached, left.c_str(),
+                  r.lost.empty() ? "" : ", lost on seeds ", r.lost.c_str());
+    }
+  }
+
+ private:
+  struct Row {
+    int reached = 0, won = 0;
+    int leastLeft = 1 << 30, mostLeft = -1;
+    std::string lost;
+  };
+  std::vector<std::string> order_;
+  std::map<std::string, Row> rows_;
 };
 
 // The routes of the scripted play-throughs, in map pixels.

@@ -1,6 +1,11 @@
 // level9, the death-chase room, on the real scene and map: the Death
 // figure's chase and catch, the crystal's reveal, a catch and a pick-up in
 // one frame, the sound on channel 2, a death answered YES and a win.
+#include <cmath>
+#include <set>
+#include <string>
+#include <vector>
+
 #include "rooms2_support.h"
 
 namespace ostrevia::testing {
@@ -163,6 +168,39 @@ TEST_F(Level9, TheDrawnTileSpansColumnsFiveToElevenAndRowsElevenToSixteen) {
     EXPECT_GE(ty, 11);
     EXPECT_LE(ty, 16);
   }
+}
+
+// The map's own decoration layers are drawn above the crystal's layer: none
+// of them may hold a tile under the crystal (its 32 by 64 sprite reaches half
+// a tile above and below) on any tile the room can draw it on.
+TEST_F(Level9, NoDecorationCoversAnyTileTheCrystalCanShowOn) {
+  bootRoom("level9");
+  Level9Scene* r = level9();
+  ASSERT_TRUE(r);
+  const pf::TileMap& map = *r->map();
+  const std::set<std::string> gameLayers = {"terreno", "paredes", "objetos", "objetosSuperioresHeroe", "spots"};
+  std::vector<std::string> decoration;
+  for (const auto& name : map.layerNames())
+    if (!gameLayers.count(name)) decoration.push_back(name);
+  ASSERT_FALSE(decoration.empty()) << "the crypt's map has lost its decoration";
+  const float w = r->crystal()->width(), h = r->crystal()->height();
+  ASSERT_GT(w, 0);
+  ASSERT_GT(h, 0);
+  const int side = map.tileSize();
+  std::string covered;
+  for (int tx = 5; tx <= 11; ++tx)
+    for (int ty = 11; ty <= 16; ++ty) {
+      const auto [cx, cy] = pf::TileMap::tilesToPixels(float(tx), float(ty));
+      const int x0 = int(std::floor((cx - w / 2) / side)) + 1, x1 = int(std::floor((cx + w / 2 - 1) / side)) + 1;
+      const int y0 = int(std::floor((cy - h / 2) / side)) + 1, y1 = int(std::floor((cy + h / 2 - 1) / side)) + 1;
+      for (const auto& layer : decoration)
+        for (int x = x0; x <= x1; ++x)
+          for (int y = y0; y <= y1; ++y)
+            if (map.tileAt(layer, x, y) != 0)
+              covered += " " + layer + " (" + std::to_string(x) + ", " + std::to_string(y) + ") under the crystal on (" +
+                         std::to_string(tx) + ", " + std::to_string(ty) + ");";
+    }
+  EXPECT_EQ(covered, "");
 }
 
 TEST_F(Level9, APickUpAndACatchInOneFrameWinTheRoom) {

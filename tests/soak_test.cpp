@@ -2,10 +2,17 @@
 // thousand frames by seeded random fingers (taps, holds, slides, two fingers
 // at once), mostly on the shown objects that take touches and, in the rooms,
 // on the arrow pad. After every frame it checks what a player relies on: no
-// exception, gold never negative, stat levels in range, HP and MP within
-// their maximum, a known scene, and nothing left alive of a scene that was
-// removed; every few frames and at the end, every save file parses as its
-// type.
+// exception, gold never negative and falling only where it buys something,
+// progress and boss levels never falling, stat levels in range, HP and MP
+// within their maximum, every foe's HP within its maximum and a foe at 0 HP
+// down at once, the foe HUD's figures, a known scene, and nothing left alive
+// of a scene that was removed; every few frames and at the end, every save
+// file parses as its type.
+//
+// The cases start in, or lead by themselves to, every scene of the game,
+// with the saves that make each one reachable (a boss at its node's progress,
+// a victory with the progress it steps on from); the last test checks that
+// together they leave none out.
 //
 // A failure names its start scene and seed; run one case alone with
 //   game_tests --gtest_filter='Soak/Soak.Run/<case>'
@@ -13,6 +20,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -24,6 +32,8 @@
 #include <string>
 #include <vector>
 
+#include "levels/fight/fight.h"
+#include "levels/level_scene.h"
 #include "shell/stats.h"
 #include "support/game_fixture.h"
 
@@ -38,6 +48,10 @@ struct SoakCase {
   unsigned long long seed;
   std::vector<std::pair<std::string, std::string>> saves;   // preset save files
   int frames;
+  // Scenes the run must enter besides its start: the ones its start leads to
+  // by itself or through the only things there are to touch. With the starts,
+  // they are what proves that the soak reaches every scene.
+  std::vector<std::string> visits = {};
 };
 
 std::ostream& operator<<(std::ostream& os, const SoakCase& c) {
@@ -131,6 +145,15 @@ class Soak : public GameFixture, public ::testing::WithParamInterface<SoakCase> 
   int launches_ = 1;
   std::map<pf::OwnerId, std::string> scenes_;   // every scene visit seen, by owner
   std::string trail_;                           // scenes in the order they were entered
+  std::set<std::string> entered_;               // every scene entered, over relaunches
+  // What may only rise, as the frame before saw it (unset after a launch).
+  struct Rising {
+    int gold, progress, bossForgotten, bossShadow, bossVira;
+  };
+  std::optional<Rising> before_;
+  // Frames each built foe of the current fight has stood at 0 HP or less.
+  pf::OwnerId fightOwner_ = 0;
+  std::map<int, int> downFrames_;
 
   int pick(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng_); }
   float pickF(float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(rng_); }
@@ -194,7 +217,10 @@ class Soak : public GameFixture, public ::testing::WithParamInterface<SoakCase> 
     shutdown();
     bootUndrawn("", seed_ + launches_++);
     scenes_.clear();
+    before_.reset();
+    downFrames_.clear();
     trail_ += " |";
+    noteScene();
     sawScene_ = false;
     blank_ = 0;
     untouchable_ = 0;
@@ -247,12 +273,9 @@ class Soak : public GameFixture, public ::testing::WithParamInterface<SoakCase> 
     touchable(pf::Display::stage(), objs);
     untouchable_ = objs.empty() && !askedMissing() ? untouchable_ + 1 : 0;
     EXPECT_LE(untouchable_, 450) << "nothing to touch for 15 s at " << where();
-    if (pf::Scene* cur = pf::SceneManager::current()) {
-      if (!scenes_.count(cur->ownerId())) {
-        scenes_[cur->ownerId()] = cur->name();
-        trail_ += (trail_.empty() ? "" : " ") + cur->name();
-      }
-    }
+    noteScene();
+    checkRising(g, name);
+    checkFoes();
     EXPECT_GE(g.dinero, 0) << "gold at " << where();
     const NivelesPJ& n = g.nivelesPJ;
     for (int lvl : {n.AT, n.AS, n.P, n.HP, n.MP, n.S}) {
@@ -276,6 +299,70 @@ class Soak : public GameFixture, public ::testing::WithParamInterface<SoakCase> 
                                  << where();
     }
     return !::testing::Test::HasFailure();
+  }
+
+  // Gold is only spent on the upgrade and hero screens; progress and the
+  // boss levels never go back (a victory shown again pays, it never takes).
+  void checkRising(const Game& g, const std::string& name) {
+    const Rising now{g.dinero, g.worldMapControl, g.BossForgotten, g.BossShadow, g.BossVira};
+    if (before_) {
+      const bool buys = name == "upgrade" || name == "myHeroes";
+      if (!buys) {
+        EXPECT_GE(now.gold, before_->gold) << "gold fell outside a shop at " << where();
+      }
+      EXPECT_GE(now.progress, before_->progress) << "progress fell at " << where();
+      EXPECT_GE(now.bossForgotten, before_->bossForgotten) << where();
+      EXPECT_GE(now.bossShadow, before_->bossShadow) << where();
+      EXPECT_GE(now.bossVira, before_->bossVira) << where();
+    }
+    before_ = now;
+  }
+
+  // Every built foe of the room's fight holds at most its maximum HP, one at
+  // 0 HP or less is down by the next frame's death check, and the foe HUD,
+  // when shown, reads "HP: max / now" with 0 < now <= max (or the boss's
+  // "HP: ??? / ???" before the first hit).
+  void checkFoes() {
+    auto* room = dynamic_cast<LevelScene*>(pf::SceneManager::current());
+    const Fight* fight = room ? room->pelea() : nullptr;
+    if (!fight) {
+      downFrames_.clear();
+      return;
+    }
+    if (room->ownerId() != fightOwner_) {
+      fightOwner_ = room->ownerId();
+      downFrames_.clear();
+    }
+    const FoeRecord& f = fight->foes();
+    for (int i = 1; i <= f.numEnemigos; ++i) {
+      if (!f.foe(i)) continue;
+      EXPECT_GT(f.hpMax(i), 0) << "foe " << i << " at " << where();
+      EXPECT_LE(f.hp(i), f.hpMax(i)) << "foe " << i << " above its maximum at " << where();
+      int& down = downFrames_[i];
+      down = f.alive(i) && f.hp(i) <= 0 ? down + 1 : 0;
+      EXPECT_LE(down, 2) << "foe " << i << " at " << f.hp(i) << " HP still stands at " << where();
+    }
+    auto hud = std::dynamic_pointer_cast<pf::Text>(find("textoEnemigo"));
+    if (hud && hud->text() != "HP: ??? / ???") {
+      double most = 0, now = 0;
+      const bool read = std::sscanf(hud->text().c_str(), "HP: %lf / %lf", &most, &now) == 2;
+      EXPECT_TRUE(read) << "foe HUD reads '" << hud->text() << "' at " << where();
+      if (read) {
+        EXPECT_GT(now, 0) << "foe HUD '" << hud->text() << "' shown at " << where();
+        EXPECT_LE(now, most) << "foe HUD '" << hud->text() << "' at " << where();
+      }
+    }
+  }
+
+  // Notes the current scene's visit when it is a new one. Also called right
+  // after a launch: a start scene that moves on inside its own show (the
+  // continue scene) is current only until the first frame.
+  void noteScene() {
+    pf::Scene* cur = pf::SceneManager::current();
+    if (!cur || scenes_.count(cur->ownerId())) return;
+    scenes_[cur->ownerId()] = cur->name();
+    trail_ += (trail_.empty() ? "" : " ") + cur->name();
+    entered_.insert(cur->name());
   }
 
   static bool owns(const Game& g, const std::string& hero) {
@@ -366,18 +453,38 @@ class Soak : public GameFixture, public ::testing::WithParamInterface<SoakCase> 
     release(secondFirst ? x : x2, secondFirst ? y : y2, secondFirst ? 1 : 2);
     return frame();
   }
-  // Heads for the room's exit crystal for a while: the arrow toward it, along
-  // the longer or, at random, the other axis, so that walls are got round
-  // now and then. Rooms end and lead on under random fingers this way.
+  // Where a room's player heads: its exit crystal once shown, else the
+  // nearest standing foe (a boss waits behind its dialogue line).
+  pf::ObjectPtr goal() const {
+    if (auto crystal = find("Crystal")) return crystal;
+    auto* room = dynamic_cast<LevelScene*>(pf::SceneManager::current());
+    const Fight* fight = room ? room->pelea() : nullptr;
+    auto hero = find("PJ");
+    if (!fight || !hero) return nullptr;
+    pf::ObjectPtr best;
+    float bestD = 0;
+    const FoeRecord& f = fight->foes();
+    for (int i = 1; i <= f.numEnemigos; ++i) {
+      auto foe = f.foe(i);
+      if (!f.alive(i) || !foe->shownOnStage()) continue;
+      const float d = std::abs(foe->x - hero->x) + std::abs(foe->y - hero->y);
+      if (!best || d < bestD) best = foe, bestD = d;
+    }
+    return best;
+  }
+  // Heads for the goal for a while: the arrow toward it, along the longer
+  // or, at random, the other axis, so that walls are got round now and then;
+  // close to a foe, a second finger swings the sword. Rooms end and lead on
+  // under random fingers this way, and fights are fought.
   bool seekCrystal() {
     bool down = false;
     float x = 0, y = 0;
     for (int leg = pick(1, 6); leg > 0; --leg) {
       auto hero = find("PJ");
-      auto crystal = find("Crystal");
-      if (!hero || !crystal || !padShown()) break;
+      auto aim = goal();
+      if (!hero || !aim || !padShown()) break;
       auto h = hero->contentBounds();
-      auto c = crystal->contentBounds();
+      auto c = aim->contentBounds();
       const float dx = c.x + c.w / 2 - (h.x + h.w / 2), dy = c.y + c.h / 2 - (h.y + h.h / 2);
       const bool alongX = (std::abs(dx) > std::abs(dy)) != chance(0.3);
       const char* arrow = alongX ? (dx > 0 ? "flechaDerecha" : "flechaIzquierda")
@@ -394,9 +501,19 @@ class Soak : public GameFixture, public ::testing::WithParamInterface<SoakCase> 
         down = true;
       }
       if (!frames(pick(5, 30))) return false;
+      if (aim->title != "Crystal" && std::abs(dx) + std::abs(dy) < 80 && !swing()) return false;
     }
     if (!down) return frame();
     release(x, y);
+    return frame();
+  }
+  bool swing() {
+    auto sword = find("botonAtaque");
+    if (!sword) return true;
+    auto b = sword->contentBounds();
+    press(b.x + b.w / 2, b.y + b.h / 2, 2);
+    if (!frames(pick(1, 3))) return false;
+    release(b.x + b.w / 2, b.y + b.h / 2, 2);
     return frame();
   }
   // Two fingers land on two things in the same frame and lift together.
@@ -447,6 +564,9 @@ unsigned long long fromEnv(const char* name, unsigned long long fallback) {
   return v && *v ? std::strtoull(v, nullptr, 10) : fallback;
 }
 
+// The scene a case's run enters first.
+std::string startOf(const SoakCase& c) { return *c.start ? c.start : "splash"; }
+
 TEST_P(Soak, Run) {
   const SoakCase& c = GetParam();
   seed_ = fromEnv("OSTREVIA_SOAK_SEED", c.seed);
@@ -457,21 +577,31 @@ TEST_P(Soak, Run) {
   rng_.seed(seed_);
   for (const auto& [file, value] : c.saves) presetSave(file, value);
   bootUndrawn(c.start, seed_);
+  noteScene();
   SCOPED_TRACE(::testing::Message() << "soak " << c.name << " from '" << c.start << "', seed "
                                     << seed_ << " (replay: OSTREVIA_SOAK_SEED=" << seed_ << ")");
   while (frame_ < length)
     if (!gesture()) break;
   if (!::testing::Test::HasFailure()) checkSaves();
   std::fprintf(stderr, "soak %s: %d frames, scenes: %s\n", c.name, frame_, trail_.c_str());
+  if (::testing::Test::HasFailure()) return;
+  std::vector<std::string> promised = c.visits;
+  promised.push_back(startOf(c));
+  for (const auto& s : promised)
+    EXPECT_TRUE(entered_.count(s)) << "the run never entered " << s << " (entered: " << trail_ << ")";
 }
 
 const std::vector<std::pair<std::string, std::string>> kRich = {
     {"W.txt", "39"}, {"G.txt", "60000"}, {"I.txt", "es"}};
 
-INSTANTIATE_TEST_SUITE_P(
-    Soak, Soak,
-    ::testing::Values(
-        SoakCase{"FreshStart", "", 11, {}, 3000},
+// A victory shown with the progress it steps on from: it pays, saves, and
+// its WorldMap button is the one thing left to touch.
+SoakCase victory(const char* name, const char* scene, unsigned long long seed, int progress) {
+  return {name, scene, seed, {{"W.txt", std::to_string(progress)}, {"G.txt", "300"}}, 1500, {"worldMap"}};
+}
+
+const std::vector<SoakCase> kCases = {
+        SoakCase{"FreshStart", "", 11, {}, 3000, {"loading", "language", "intro1"}},
         SoakCase{"MenuStageOne", "menu", 12, {{"W.txt", "9"}, {"G.txt", "120"}}, 4000},
         SoakCase{"MenuRich", "menu", 13, kRich, 4000},
         SoakCase{"HeroesRich", "myHeroes", 14, kRich, 3000},
@@ -520,8 +650,62 @@ INSTANTIATE_TEST_SUITE_P(
         SoakCase{"Challenges", "deathMatch", 48, {{"W.txt", "9"}, {"RecordDm2.txt", "17"}}, 4000},
         SoakCase{"DeathMatch1", "deathMatch1", 49, {{"W.txt", "19"}, {"Cron_Sk.txt", "3"}}, 5000},
         SoakCase{"DeathMatch2Easy", "deathMatch2", 50, {{"W.txt", "9"}, {"Mode.txt", "easy"}}, 5000},
-        SoakCase{"DeathMatch3", "deathMatch3", 51, {{"W.txt", "0"}}, 5000}),
-    [](const ::testing::TestParamInfo<SoakCase>& info) { return std::string(info.param.name); });
+        SoakCase{"DeathMatch3", "deathMatch3", 51, {{"W.txt", "0"}}, 5000},
+        // The start-up's screens again, with a save, and the opening story.
+        SoakCase{"SplashSaved", "splash", 52, kRich, 2000, {"loading", "menu"}},
+        SoakCase{"LoadingFirstRun", "loading", 53, {}, 2000, {"language"}},
+        SoakCase{"LanguageAgain", "language", 54, {{"I.txt", "fr"}}, 3000, {"intro1"}},
+        SoakCase{"OpeningStory", "intro1", 55, {{"W.txt", "0"}, {"I.txt", "es"}}, 4000,
+                 {"intro2", "intro3", "intro4"}},
+        SoakCase{"Tutorial", "tutorial", 56, {{"W.txt", "1"}}, 5000},
+        SoakCase{"Credits", "creditos", 57, {{"W.txt", "19"}, {"I.txt", "fr"}}, 1500},
+        SoakCase{"ContinueStart", "continue", 58, {{"W.txt", "9"}}, 2000},
+        SoakCase{"GameOver", "gameOver", 59, {{"W.txt", "19"}, {"PJ.txt", "Sol"}}, 2000, {"menu"}},
+        // The bosses: the first fight at the boss's node, later ones at a
+        // raised boss level with a strong hero, and the fight no scene enters.
+        SoakCase{"Level10First", "level10", 60, {{"W.txt", "10"}}, 5000},
+        SoakCase{"Level10Later", "level10", 61,
+                 {{"W.txt", "39"}, {"BossForgotten.txt", "4"}, {"Cron_AT.txt", "10"}, {"Cron_HP.txt", "10"}}, 5000},
+        SoakCase{"Level20First", "level20", 62,
+                 {{"W.txt", "20"}, {"PJ.txt", "Gren"}, {"Gren_unlock.txt", "1"}, {"Gren_Sk.txt", "3"}}, 5000},
+        SoakCase{"Level20Later", "level20", 63,
+                 {{"W.txt", "39"}, {"BossShadow.txt", "3"}, {"Mode.txt", "easy"}, {"Cron_AT.txt", "10"}}, 5000},
+        SoakCase{"Level30First", "level30", 64, {{"W.txt", "30"}, {"PJ.txt", "Sol"}, {"Sol_Sk.txt", "4"}}, 5000},
+        SoakCase{"Level30Later", "level30", 65,
+                 {{"W.txt", "39"}, {"BossVira.txt", "2"}, {"Cron_AT.txt", "10"}, {"Cron_Sk.txt", "4"}}, 5000},
+        SoakCase{"LevelX", "levelX", 66, {{"W.txt", "20"}, {"I.txt", "es"}}, 5000},
+        // The seven victories at their own progress, and a boss beaten again.
+        victory("VictoryTutorial", "victoryLvlTutorial", 67, 1),
+        victory("Victory9", "victoryLvl9", 68, 9),
+        victory("Victory10", "victoryLvl10", 69, 10),
+        victory("Victory19", "victoryLvl19", 70, 19),
+        victory("Victory20", "victoryLvl20", 71, 20),
+        victory("Victory29", "victoryLvl29", 72, 29),
+        victory("Victory30", "victoryLvl30", 73, 30),
+        victory("Victory30Again", "victoryLvl30", 74, 39),
+        // The challenges' results shown straight away: a count of none.
+        SoakCase{"VictoryDeathMatch1", "victoryDeathMatch1", 75, {{"W.txt", "9"}}, 1500, {"deathMatch"}},
+        SoakCase{"VictoryDeathMatch2", "victoryDeathMatch2", 76, {{"W.txt", "9"}, {"RecordDm2.txt", "4"}}, 1500,
+                 {"deathMatch"}},
+        SoakCase{"VictoryDeathMatch3", "victoryDeathMatch3", 77, {{"W.txt", "39"}}, 1500, {"deathMatch"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Soak, Soak, ::testing::ValuesIn(kCases),
+                         [](const ::testing::TestParamInfo<SoakCase>& info) {
+                           return std::string(info.param.name);
+                         });
+
+// Every scene of the game is one case's start or a scene a case promises to
+// enter (and each case checks its promise), so the soak leaves none out.
+TEST(SoakCoverage, TheCasesEnterEveryScene) {
+  std::set<std::string> covered;
+  for (const SoakCase& c : kCases) {
+    covered.insert(startOf(c));
+    covered.insert(c.visits.begin(), c.visits.end());
+  }
+  for (const auto& s : covered) EXPECT_TRUE(kKnownScenes.count(s)) << s << " is not a scene of the game";
+  for (const auto& s : kKnownScenes) EXPECT_TRUE(covered.count(s)) << "no soak case enters " << s;
+}
 
 }  // namespace
 }  // namespace ostrevia::testing

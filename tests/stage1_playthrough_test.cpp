@@ -6,6 +6,8 @@
 // the door, rock and Death rooms by their players (support/stage1_routes2.h);
 // level6's doors are tried in turn, the rocks and the figure are watched.
 #include <cstdio>
+#include <string>
+#include <vector>
 
 #include "support/stage1_play.h"
 
@@ -59,6 +61,35 @@ TEST_F(Stage, EasyModeWinsTheStageOnItsHourLongClock) {
   for (const Visit& v : visits) played += v.seconds;
   // 3600 s, ten exit crystals and three time crystals, less the time played.
   EXPECT_NEAR(game().secondsLeft, 3600 + 100 + 180 - played, 12);
+}
+
+
+// The stage over the seeds of OSTREVIA_STAGE_SEEDS (say "81-100"), undrawn,
+// each run from the world map at progress 9 by the Forgotten Castle's Play:
+// how many of them reach and win each room. Skipped without it.
+TEST_F(Stage, SweepOverSeeds) {
+  const auto seeds = stageSweepSeeds();
+  if (seeds.empty()) GTEST_SKIP() << "OSTREVIA_STAGE_SEEDS names no seeds";
+  SweepTally tally;
+  for (unsigned long long seed : seeds) {
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    std::printf("seed %llu\n", seed);
+    presetSave("W.txt", "9");
+    presetSave("Mode.txt", "normal");
+    bootUndrawn("worldMap", seed);
+    ASSERT_TRUE(stepUntilScene("worldMap"));
+    step();
+    ASSERT_EQ(textOf("etapaTexto"), "Forgotten Castle");
+    tapTitle("botonJugar");
+    ASSERT_TRUE(stepUntilScene("level0"));
+    const std::vector<Visit> visits = playStage();
+    report(visits);
+    const bool all = visits.size() == 10u && asked("victoryLvl9");
+    for (size_t i = 0; i < visits.size(); ++i) tally.add(visits[i].room, i + 1 < visits.size() || all, seed);
+    tally.add("victoryLvl9 asked", all, seed, game().secondsLeft);
+    shutdown();
+  }
+  tally.print("stage one", seeds.size());
 }
 
 }  // namespace

@@ -5,17 +5,11 @@
 // as far as the gold of stage one and the Forgotten Knight allows (see
 // CronEtapaDos: Atack 4, AttackSpeed 4, HP 3, Speed 3). Fingers on the real
 // arrow pad and buttons, each room steered by what it shows.
+#include <cstdio>
 #include <string>
 #include <vector>
 
-#include "support/level11_route.h"
-#include "support/level12_route.h"
-#include "support/level13_route.h"
-#include "support/level14_route.h"
-#include "support/level15_route.h"
-#include "support/room_row.h"
-#include "support/rooms_bridges_spikes.h"
-#include "support/rooms_monsters.h"
+#include "support/stage_rows.h"
 
 namespace ostrevia::testing {
 namespace {
@@ -25,12 +19,16 @@ const char* const kNightForest = "audio/BGM/Night_Forest.mp3";
 class Stage2 : public RoomRowFixture {
  protected:
   // The world map after the Forgotten Knight (progress 19), in `mode`, and
-  // Play on its furthest node.
-  void enterFromWorldMap(const std::string& mode) {
+  // Play on its furthest node; undrawn with a seed.
+  void enterFromWorldMap(const std::string& mode, unsigned long long seed = 0) {
     presetCronEtapaDos(*this);
     presetSave("W.txt", "19");
     presetSave("Mode.txt", mode);
-    boot("worldMap");
+    if (seed) {
+      bootUndrawn("worldMap", seed);
+    } else {
+      boot("worldMap");
+    }
     ASSERT_TRUE(stepUntilScene("worldMap"));
     step();
     ASSERT_EQ(textOf("etapaTexto"), "Hunter's Valley");
@@ -46,9 +44,7 @@ class Stage2 : public RoomRowFixture {
   }
 
   static std::vector<Sala> rooms(int first, int last) {
-    const std::vector<Sala> all = {{"level11", jugarLevel11}, {"level12", jugarLevel12}, {"level13", jugarLevel13},
-                                   {"level14", jugarLevel14}, {"level15", jugarLevel15}, {"level16", jugarLevel16},
-                                   {"level17", jugarLevel17}, {"level18", jugarLevel18}, {"level19", jugarLevel19}};
+    const std::vector<Sala> all = salasEtapaDos();
     return {all.begin() + (first - 11), all.begin() + (last - 10)};
   }
 
@@ -133,6 +129,25 @@ TEST_F(Stage2, EasyModeSurvivesADeathInEachTrapRoom) {
   step(2);
   EXPECT_TRUE(asked("victoryLvl19"));
   EXPECT_GT(game().secondsLeft, 3000);
+}
+
+
+// The stage over the seeds of OSTREVIA_STAGE_SEEDS (say "81-100"), undrawn
+// in normal mode: how many of them reach and win each room. Skipped without it.
+TEST_F(Stage2, SweepOverSeeds) {
+  const auto seeds = stageSweepSeeds();
+  if (seeds.empty()) GTEST_SKIP() << "OSTREVIA_STAGE_SEEDS names no seeds";
+  SweepTally tally;
+  for (unsigned long long seed : seeds) {
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    std::printf("seed %llu\n", seed);
+    enterFromWorldMap("normal", seed);
+    for (const Visita& v : playRow(rooms(11, 19))) tally.add(v.room, v.won, seed, v.left);
+    step(2);
+    tally.add("victoryLvl19 asked", asked("victoryLvl19"), seed, game().secondsLeft);
+    shutdown();
+  }
+  tally.print("stage two", seeds.size());
 }
 
 }  // namespace

@@ -1,9 +1,10 @@
-// Stage three's combat rooms played by script in normal mode, with Cron
-// upgraded only as far as the gold of stages one and two and their bosses
-// goes (see Stage3Fixture::presetCron): the fingers on the real arrow pad,
-// attack and action buttons, the routes of support/stage3_routes.h, steered
-// by where the room shows the hero, the foes and the keys. Each exit prints
-// the clock it leaves.
+// Stage three played by script in normal mode, with Cron upgraded only as
+// far as the gold of stages one and two and their bosses goes (see
+// Stage3Fixture::presetCron): the fingers on the real arrow pad, attack and
+// action buttons, the routes of support/stage3_routes.h and the room
+// headers, steered by where the room shows the hero, the foes and the keys.
+// Its combat rooms alone, then the whole stage from the Ghost Town node of
+// the world map to its victory. Each exit prints the clock it leaves.
 #include <algorithm>
 #include <array>
 #include <cstdio>
@@ -11,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "support/stage3_routes.h"
+#include "support/stage_rows.h"
 
 namespace ostrevia::testing {
 namespace {
@@ -154,6 +155,115 @@ TEST_F(Stage3, Level28IsWonWhereverItsKeyIsDrawn) {
   }
   std::sort(tiles.begin(), tiles.end());
   EXPECT_EQ(tiles, (std::vector<std::pair<int, int>>{{9, 23}, {18, 21}, {34, 6}, {36, 6}})) << "every key tile played";
+}
+
+
+// The whole stage, as the adventure meets it after ShadowMan: the world map
+// at progress 29 with what is left of the gold (5005 - 4850), Play on the
+// Ghost Town node, then level21 to level29, each entered by the exit of the
+// one before.
+class Stage3Whole : public RoomRowFixture {
+ protected:
+  static constexpr int kOroQueda = kOro - kCoste;
+
+  // Boots on the world map (undrawn with a seed) and plays its furthest node.
+  void enterFromWorldMap(unsigned long long seed = 0) {
+    presetCron();
+    presetSave("W.txt", "29");
+    presetSave("G.txt", std::to_string(kOroQueda));
+    presetSave("Mode.txt", "normal");
+    if (seed) {
+      bootUndrawn("worldMap", seed);
+    } else {
+      boot("worldMap");
+    }
+    ASSERT_TRUE(stepUntilScene("worldMap"));
+    step();
+    ASSERT_EQ(textOf("etapaTexto"), "Ghost Town");
+    tapTitle("botonJugar");
+    ASSERT_TRUE(stepUntilScene("level21"));
+    ASSERT_TRUE(room());
+    expectCronAsBought();
+  }
+
+  // The stage's rooms in order; level23's notes what its scroll set.
+  std::vector<Sala> salas() {
+    std::vector<Sala> row = salasEtapaTres();
+    row[2].jugar = [this](Stage3Fixture& f) {
+      const bool won = jugarLevel23(f);
+      leida_ = f.game().combinacionCajaFuerte;
+      return won;
+    };
+    return row;
+  }
+
+  std::array<int, 4> leida_{};
+};
+
+TEST_F(Stage3Whole, PlayedFromTheWorldMapToItsVictoryWithinTheClock) {
+  enterFromWorldMap();
+  EXPECT_EQ(clockText(), "00:20");
+  ASSERT_EQ(game().combinacionCajaFuerte, (std::array<int, 4>{2, 0, 1, 5})) << "the app starts from 2015";
+  // On the way in, each room shows the clock and the HP the room before left.
+  std::vector<Sala> row = salas();
+  std::vector<std::string> alEntrar;
+  for (Sala& s : row)
+    s.jugar = [this, &alEntrar, jugar = s.jugar](Stage3Fixture& f) {
+      alEntrar.push_back(f.clockText() + " " + f.textOf("textoHPHeroe"));
+      return jugar(f);
+    };
+  const std::vector<Visita> visitas = playRow(row);
+  ASSERT_EQ(visitas.size(), 9u);
+  for (const Visita& v : visitas) ASSERT_TRUE(v.won) << v.room;
+  step(2);
+  EXPECT_TRUE(asked("victoryLvl29"));
+  EXPECT_EQ(visitas.front().entered, 20);
+  for (size_t i = 0; i < visitas.size(); ++i) {
+    const int hp = i == 0 ? game().HPMax : visitas[i - 1].hp;
+    EXPECT_EQ(alEntrar[i], formatoReloj(visitas[i].entered) + " HP: 200 / " + std::to_string(hp))
+        << visitas[i].room << " shows the clock and the HP it was left";
+    if (i > 0) {
+      EXPECT_LE(visitas[i].hp, visitas[i - 1].hp) << visitas[i].room << ": HP is carried, never refilled";
+    }
+  }
+  EXPECT_NE(leida_, (std::array<int, 4>{2, 0, 1, 5})) << "the scroll was read and named another year";
+  EXPECT_EQ(game().combinacionCajaFuerte, leida_) << "the safe opened with what the scroll set";
+  const int left = visitas.back().left;
+  EXPECT_GT(left, 10) << "time left besides the exit's 10 s";
+  std::printf("  victoryLvl29 asked for with %d s left, HP %d\n", left, visitas.back().hp);
+
+  // The victory pays what it shows, and the world map offers Vira.
+  ASSERT_TRUE(stepUntilScene("victoryLvl29", 90));
+  for (int i = 0; i < 600 && !find("botonWorldMap"); ++i) step();
+  ASSERT_TRUE(find("botonWorldMap"));
+  EXPECT_EQ(textOf("tiempoText"), formatoReloj(left));
+  EXPECT_EQ(textOf("continuesText"), "0");
+  const std::string oro = textOf("oroText");
+  EXPECT_EQ(oro, left >= 60 ? "2500" : "1500") << "no continue: the top rows of the stage's gold";
+  EXPECT_EQ(readSave("W.txt"), "30");
+  EXPECT_EQ(readSave("G.txt"), std::to_string(kOroQueda + std::stoi(oro)));
+  tapTitle("botonWorldMap");
+  ASSERT_TRUE(stepUntilScene("worldMap", 120));
+  step();
+  EXPECT_EQ(textOf("etapaTexto"), "The Plague");
+}
+
+// The stage over the seeds of OSTREVIA_STAGE_SEEDS (say "81-100"), undrawn:
+// how many of them reach and win each room. Skipped without it.
+TEST_F(Stage3Whole, SweepOverSeeds) {
+  const auto seeds = stageSweepSeeds();
+  if (seeds.empty()) GTEST_SKIP() << "OSTREVIA_STAGE_SEEDS names no seeds";
+  SweepTally tally;
+  for (unsigned long long seed : seeds) {
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    std::printf("seed %llu\n", seed);
+    enterFromWorldMap(seed);
+    for (const Visita& v : playRow(salas())) tally.add(v.room, v.won, seed, v.left);
+    step(2);
+    tally.add("victoryLvl29 asked", asked("victoryLvl29"), seed, game().secondsLeft);
+    shutdown();
+  }
+  tally.print("stage three", seeds.size());
 }
 
 }  // namespace

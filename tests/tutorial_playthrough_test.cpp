@@ -47,5 +47,29 @@ TEST_F(TutorialPlaythrough, TheFiveBoxesInEachLanguage) {
   }
 }
 
+
+// The tutorial over the seeds of OSTREVIA_STAGE_SEEDS (say "81-100"),
+// undrawn, each run from the world map at progress 1 by the Tutorial's
+// Play. Skipped without it.
+TEST_F(TutorialPlaythrough, SweepOverSeeds) {
+  const auto seeds = stageSweepSeeds();
+  if (seeds.empty()) GTEST_SKIP() << "OSTREVIA_STAGE_SEEDS names no seeds";
+  SweepTally tally;
+  for (unsigned long long seed : seeds) {
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    presetSave("W.txt", "1");
+    presetSave("Mode.txt", "normal");
+    bootUndrawn("worldMap", seed);
+    ASSERT_TRUE(stepUntilScene("worldMap"));
+    step();
+    tapTitle("botonJugar");
+    ASSERT_TRUE(stepUntilScene("tutorial"));
+    const bool won = playTutorial() && game().secondsLeft > 10;
+    tally.add("tutorial", won, seed, game().secondsLeft);
+    shutdown();
+  }
+  tally.print("the tutorial", seeds.size());
+}
+
 }  // namespace
 }  // namespace ostrevia::testing

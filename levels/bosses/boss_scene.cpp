@@ -10,6 +10,7 @@
 #include "shell/toolkit/combat_effects.h"
 #include "shell/toolkit/hero.h"
 #include "shell/toolkit/hud.h"
+#include "shell/toolkit/text_fit.h"
 
 namespace ostrevia {
 
@@ -87,6 +88,7 @@ void BossScene::crearTextoJefe() {
   textoJefe_ = textoEn(idiomaControl(game).levelBoss + std::to_string(nivel), v.clockTextoX, v.clockTextoY,
                        pf::Font::System, static_cast<float>(v.clockLetra - 6), 128, pf::Align::Center, "textoJefe");
   textoJefe_->setFillColor(205.0f / 255, 0.2f, 0.2f);
+  ajustarLetras(textoJefe_, v.mainMenuButtonAncho - 2 * kBordePlaca);   // a long translation, a high level
   ponerEnVista(fondoJefe_);
   ponerEnVista(textoJefe_);
 }

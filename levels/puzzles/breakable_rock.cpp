@@ -10,7 +10,9 @@ namespace ostrevia {
 
 namespace {
 
-pf::Sequence look(const char* name, int frame) { return secuencia(name, {frame}, 0, pf::kForever); }
+// A still look: one pass over its one frame (looped forever at 0 ms it would
+// spin the animation tens of thousands of times a frame).
+pf::Sequence look(const char* name, int frame) { return secuencia(name, {frame}, 0, 1); }
 
 }  // namespace
 

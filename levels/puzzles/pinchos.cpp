@@ -29,7 +29,9 @@ void Pinchos::crear(const std::array<DatosPincho, kNumPinchos>& datos,
   datos_ = datos;
   auto sheet = pf::Display::newImageSheet("charas/door2.png", {32, 32, 96});
   for (size_t i = 0; i < datos_.size(); ++i) {
-    auto s = pf::Display::newSprite(sheet, {secuencia("on", {60}, 0, pf::kForever)});
+    // A still: one pass over its one frame (looped forever at 0 ms it would
+    // spin the animation tens of thousands of times a frame).
+    auto s = pf::Display::newSprite(sheet, {secuencia("on", {60}, 0, 1)});
     s->title = "Pincho[" + std::to_string(i + 1) + "]";
     colocar(s, datos_[i].tile);
     if (enCapa) enCapa(s);

@@ -1,5 +1,6 @@
 // Image sheets and sprites with named frame sequences.
 #include <algorithm>
+#include <cmath>
 
 #include "engine_internal.h"
 #include "internal.h"
@@ -100,6 +101,13 @@ void Sprite::advance(double dtMs) {
   const bool bounce = s->direction == LoopDirection::Bounce && n > 1;
   const double per = std::max(1e-3, s->time / (bounce ? 2 * n - 1 : n));
   elapsed_ += dtMs;
+  // A forward loop played for ever is back on the same frame after each
+  // whole pass, so passes beyond the one in play are dropped: a still
+  // frame looping at 0 ms would otherwise step some 30,000 times a frame.
+  if (s->loopCount == kForever && !bounce) {
+    const double pass = per * n;
+    if (elapsed_ > 2 * pass) elapsed_ = pass + std::fmod(elapsed_, pass);
+  }
   while (playing_ && elapsed_ + 1e-9 >= per) {
     elapsed_ -= per;
     bool passEnds = false;

@@ -151,6 +151,29 @@ TEST_F(DisplayTest, SheetFramesAreRowMajorAndSequencesPlay) {
   EXPECT_EQ(std::vector<int>(seen.begin(), seen.begin() + 7), (std::vector<int>{1, 2, 3, 2, 1, 2, 3}));
 }
 
+// A loop played for ever lands where frame-by-frame play lands, however
+// long a step; a still frame looping at 0 ms costs a pass or two a step.
+TEST_F(DisplayTest, EndlessLoopsSkipWholePassesAndLandOnTheSameFrame) {
+  makeSheet();
+  auto sheet = Display::newImageSheet("charas/sheet.png", {140, 210, 8});
+  auto corto = Display::newSprite(sheet, {seq("run", {}, 1, 4, 400, kForever)});
+  auto largo = Display::newSprite(sheet, {seq("run", {}, 1, 4, 400, kForever)});
+  corto->play();
+  largo->play();
+  for (int i = 0; i < 250; ++i) corto->advance(10);
+  largo->advance(2500);
+  EXPECT_EQ(largo->frame(), corto->frame());
+  EXPECT_TRUE(largo->isPlaying());
+
+  int loops = 0;
+  auto quieto = Display::newSprite(sheet, {seq("still", {3}, 1, 1, 0, kForever)});
+  quieto->onSpriteEvent = [&](const std::string& p) { loops += p == "loop"; };
+  quieto->play();
+  for (int i = 0; i < 30; ++i) quieto->advance(1000.0 / 30);
+  EXPECT_EQ(quieto->sheetFrame(), 3);
+  EXPECT_LE(loops, 3 * 30) << "passes stepped in a second of frames";
+}
+
 TEST_F(DisplayTest, TintAlphaGreyAndBrightnessChangeThePixels) {
   makeSheet();
   struct Case { const char* what; Color tint; float alpha; FillEffect fx; float k; Rgb expect; };

@@ -1,9 +1,12 @@
 #include "shell/toolkit/continue_prompt.h"
 
 #include "languages/texts.h"
+#include "shell/toolkit/text_fit.h"
 
 namespace ostrevia {
 namespace {
+
+constexpr float kBordePanel = 20;   // between the title's letters and the panel's sides
 
 pf::ImagePtr hiddenImage(const std::string& file, float w, float h, float x, float y,
                          const char* title) {
@@ -50,6 +53,10 @@ ContinuePrompt crearContinueScreen(const Game& game) {
                                    "continueNoButton");
   p.continueNoText = hiddenText(T.continueNoText, 30, v.continueNoX, v.continueNoY, 0,
                                 "continueNoText");
+  // Longer translations ("Recommencer ?") shrink to the panel and the buttons.
+  ajustarLetras(p.continueText, v.continueAncho - 2 * kBordePanel);
+  ajustarLetras(p.continueSiText, v.continueBotonesAncho - 2 * kBordePlaca);
+  ajustarLetras(p.continueNoText, v.continueBotonesAncho - 2 * kBordePlaca);
   return p;
 }
 

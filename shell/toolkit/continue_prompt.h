@@ -18,7 +18,8 @@ struct ContinuePrompt {
   pf::TextPtr continueNoText;
 };
 
-// Builds a new prompt in the current language from game.valores.
+// Builds a new prompt in the current language from game.valores; a title or
+// label too long for the panel or its button is shrunk to fit.
 ContinuePrompt crearContinueScreen(const Game& game);
 
 // Scales obj (multiplying its scale) to fit maxW x maxH keeping proportions;

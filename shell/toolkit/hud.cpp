@@ -4,6 +4,7 @@
 
 #include "languages/texts.h"
 #include "shell/game.h"
+#include "shell/toolkit/text_fit.h"
 
 namespace ostrevia {
 
@@ -65,6 +66,7 @@ MenuHUD crearMainMenuHUDGeneral(const Game& game) {
   m.textoMenu = textoEn(T.mainMenuHUDText, v.mainMenuButtonX, v.mainMenuButtonY, pf::Font::File, 20,
                      0, pf::Align::Center, "textoMenu");
   m.textoMenu->setFillColor(1, 1, 1);
+  ajustarLetras(m.textoMenu, v.mainMenuButtonAncho - 2 * kBordePlaca);   // "Reiniciar" runs long
   return m;
 }
 

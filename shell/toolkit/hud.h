@@ -29,7 +29,8 @@ struct HeroHUD {
 };
 HeroHUD crearHUDHeroeGeneral(const Game& game);
 
-// The Restart button and its label (current language, key mainMenuHUDText).
+// The Restart button and its label (current language, key mainMenuHUDText),
+// the label shrunk when it would reach the plate's rim.
 // The scene attaches the button's touch behaviour itself.
 struct MenuHUD {
   pf::ImagePtr botonMenu;

@@ -5,12 +5,30 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "fight_support.h"
 #include "levels/bosses/boss_scene.h"
 
 namespace ostrevia::testing {
+
+// The seeds a boss sweep plays: OSTREVIA_BOSS_SEEDS, 81 to 100 when it is
+// not set.
+inline std::vector<unsigned long long> bossSweepSeeds() { return sweepSeeds("OSTREVIA_BOSS_SEEDS", "81-100"); }
+
+// A boss room entered from the world map as its node's Play enters it (a
+// fade of 800 ms), undrawn and with the game's draws from `seed`; true once
+// the room runs with the fade over.
+inline bool enterBossFromWorldMap(LevelFixture& f, const std::string& scene, unsigned long long seed) {
+  f.bootUndrawn("worldMap", seed);
+  pf::SceneManager::gotoScene(scene, pf::Effect::Fade, 800);
+  if (!f.stepUntilScene(scene, 90)) return false;
+  for (int i = 0; i < 60 && pf::SceneManager::inTransition(); ++i) f.step();
+  return f.room() && !pf::SceneManager::inTransition();
+}
 
 class BossFixture : public FightFixture {
  public:

@@ -30,6 +30,22 @@ class KnightPlayer : public Base {
   // Contact hits the Knight landed on the hero during the last playKnight().
   int golpesRecibidos = 0;
 
+  // Cron as a first run brings him to the first fight (progress 10,
+  // BossForgotten 1, normal mode): the tutorial's 5 gold and stage one's
+  // 600 spent on the sword (Att 3: 100 + 200), its speed (Ats 3: 50 + 100)
+  // and HP 2 (100), 550 in all; 55 left.
+  void presetCronKnight() {
+    this->presetSave("Mode.txt", "normal");
+    this->presetSave("PJ.txt", "Cron");
+    this->presetSave("G.txt", "55");
+    this->presetSave("W.txt", "10");
+    this->presetSave("BossForgotten.txt", "1");
+    this->presetSave("Cron_AT.txt", "3");
+    this->presetSave("Cron_AS.txt", "3");
+    this->presetSave("Cron_HP.txt", "2");
+    this->presetSave("Cron_S.txt", "1");
+  }
+
   // Plays the running level10 to its crystal; true once it is taken and
   // "victoryLvl10" asked for.
   bool playKnight() {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdio>
 #include <functional>
 #include <initializer_list>
@@ -33,7 +34,10 @@ class RoomRowFixture : public Stage3Fixture {
     EXPECT_TRUE(r && r->config().nombreNivel == name);
     v.entered = game().secondsLeft;
     const int frame0 = pf::Engine::frame();
+    const auto wall0 = std::chrono::steady_clock::now();
     const bool won = jugar(*this);
+    const auto wallMs =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - wall0).count();
     v.won = won;
     EXPECT_TRUE(won) << name << " not won: hero at (" << (heroe() ? heroe()->x : -1) << ", "
                      << (heroe() ? heroe()->y : -1) << "), HP " << game().HP << ", " << game().secondsLeft
@@ -41,8 +45,8 @@ class RoomRowFixture : public Stage3Fixture {
     v.left = game().secondsLeft;
     v.hp = game().HP;
     v.seconds = (pf::Engine::frame() - frame0) / 30.0;
-    std::printf("  %-8s entered with %4d s, left with %4d s, played in %5.1f s, HP %d of %d\n", name, v.entered,
-                v.left, v.seconds, v.hp, game().HPMax);
+    std::printf("  %-8s entered with %4d s, left with %4d s, played in %5.1f s, HP %d of %d (%lld ms of the run)\n",
+                name, v.entered, v.left, v.seconds, v.hp, game().HPMax, static_cast<long long>(wallMs));
     return v;
   }
   // Plays rooms one after the other, each entered by the exit of the one

@@ -23,7 +23,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "levels/puzzles/pinchos.h"
@@ -170,6 +169,57 @@ struct PasoPlan {
   float x, y;
 };
 
+// The places one frame of the gallery's plan has reached, by key: open
+// addressing over a table kept from frame to frame, whose slots of earlier
+// frames are told apart by their stamp (the planner sees millions of places).
+class LugaresVistos {
+ public:
+  // A new frame, expecting about n places.
+  void nuevaCapa(size_t n) {
+    size_t size = 1024;
+    while (size < 2 * n) size *= 2;
+    if (size > huecos_.size()) {
+      huecos_.assign(size, Hueco{});
+      sello_ = 0;
+    }
+    ++sello_;
+    actuales_.clear();
+  }
+  // True when the key is new to this frame.
+  bool anadir(int64_t clave) {
+    if (2 * (actuales_.size() + 1) > huecos_.size()) crecer();
+    size_t i = hueco(clave);
+    if (huecos_[i].sello == sello_) return false;
+    huecos_[i] = {clave, sello_};
+    actuales_.push_back(clave);
+    return true;
+  }
+
+ private:
+  struct Hueco {
+    int64_t clave = 0;
+    uint32_t sello = 0;
+  };
+  // The slot holding the key in this frame, or the free one it would take.
+  size_t hueco(int64_t clave) const {
+    const size_t mask = huecos_.size() - 1;
+    // Places near each other take slots near each other: the places of a
+    // frame are met in the order of the one before, row by row.
+    const uint64_t x = static_cast<uint64_t>(clave >> 20), y = static_cast<uint64_t>(clave & 0xFFFFF);
+    size_t i = static_cast<size_t>(x * 160 + y) & mask;
+    while (huecos_[i].sello == sello_ && huecos_[i].clave != clave) i = (i + 1) & mask;
+    return i;
+  }
+  void crecer() {
+    huecos_.assign(2 * huecos_.size(), Hueco{});
+    sello_ = 1;
+    for (int64_t c : actuales_) huecos_[hueco(c)] = {c, sello_};
+  }
+  std::vector<Hueco> huecos_;
+  std::vector<int64_t> actuales_;
+  uint32_t sello_ = 0;
+};
+
 // The earliest way from (x, y) past the last spike (x >= 912), planned over
 // the spikes' motion from their state now. The hero keeps to y 144..176 and
 // 0.5 px clear of every striking spike's box; he may touch a body (0.3 px
@@ -244,10 +294,12 @@ inline std::vector<PasoPlan> planearGaleria(float x0, float y0, float speed,
   constexpr float kAtras = 160;
   std::vector<std::vector<Nodo>> capas{{{x0, y0, -1, 0}}};
   const float dx[5] = {0, speed, -speed, 0, 0}, dy[5] = {0, 0, 0, speed, -speed};
+  LugaresVistos vistos;
   for (int t = 0; t < horizonte; ++t) {
-    std::vector<Nodo> siguiente;
-    std::unordered_map<int64_t, int> vistos;
     const auto& capa = capas.back();
+    std::vector<Nodo> siguiente;
+    siguiente.reserve(capa.size() + capa.size() / 2 + 16);
+    vistos.nuevaCapa(capa.size() + capa.size() / 2);
     float delante = 0;
     for (const Nodo& n : capa) delante = std::max(delante, n.x);
     for (int k = 0; k < static_cast<int>(capa.size()); ++k) {
@@ -261,7 +313,7 @@ inline std::vector<PasoPlan> planearGaleria(float x0, float y0, float speed,
         if (px < 48 || mata(fotos[size_t(t)], px, py)) continue;
         if (!tras(fotos[size_t(t)], n.x, n.y, px, py, x, y)) continue;
         if (a != 0 && x == n.x && y == n.y) continue;   // held where he stands: as well wait
-        if (!vistos.emplace(clave(x, y), static_cast<int>(siguiente.size())).second) continue;
+        if (!vistos.anadir(clave(x, y))) continue;
         siguiente.push_back({x, y, k, a});
         if (x >= kMeta) {
           capas.push_back(std::move(siguiente));

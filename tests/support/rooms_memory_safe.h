@@ -168,7 +168,7 @@ inline bool jugarLevel26(Stage3Fixture& f) {
   }
   const std::array<int, 4> combinacion = f.game().combinacionCajaFuerte;
   for (int i = 1; i <= 4 && !f.over(); ++i) {
-    const std::string n = "[" + std::to_string(i) + "]";
+    const std::string n = '[' + std::to_string(i) + ']';
     const int shown = std::stoi(f.textOf("textosCaja" + n));
     for (int k = 0; k < (combinacion[static_cast<size_t>(i - 1)] - shown + 10) % 10; ++k) pulsar(f, "botonesCaja" + n);
   }

@@ -34,7 +34,7 @@ struct Paso {
   int dx = 0, dy = 0;      // Bola: the push's direction
 };
 
-inline Paso ir(float x, float y) { return {Paso::Ir, x, y}; }
+inline Paso irA(float x, float y) { return {Paso::Ir, x, y}; }
 inline Paso empujar(float x, float y) { return {Paso::Empujar, x, y}; }
 inline Paso accion() { return {Paso::Accion, 0, 0}; }
 inline Paso bola(const char* title, int dx, int dy, float pixels) {
@@ -53,39 +53,39 @@ struct RouteWin {
 // level1: up through the railing's opening, switches 1 and 2, back down to
 // the start, which lies on the crystal.
 inline const std::vector<Paso> kLevel1Route = {
-    ir(368, 112), ir(308, 112), accion(), ir(372, 112), accion(), ir(368, 112), ir(368, 208)};
+    irA(368, 112), irA(308, 112), accion(), irA(372, 112), accion(), irA(368, 112), irA(368, 208)};
 
 // level3: east through the railing's opening, switches 2 and 3, back down
 // and east to the crystal.
 inline const std::vector<Paso> kLevel3Route = {
-    ir(464, 208), ir(464, 112), ir(340, 112), accion(), ir(400, 112), accion(),
-    ir(464, 112), ir(464, 224), ir(544, 224)};
+    irA(464, 208), irA(464, 112), irA(340, 112), accion(), irA(400, 112), accion(),
+    irA(464, 112), irA(464, 224), irA(544, 224)};
 
 // level8: straight up through the railing's opening, switches 2, 3 and 4,
 // back down and east to the crystal.
 inline const std::vector<Paso> kLevel8Route = {
-    ir(336, 112), ir(308, 112), accion(), ir(368, 112), accion(), ir(432, 112), accion(),
-    ir(336, 112), ir(336, 224), ir(544, 224)};
+    irA(336, 112), irA(308, 112), accion(), irA(368, 112), accion(), irA(432, 112), accion(),
+    irA(336, 112), irA(336, 224), irA(544, 224)};
 
 // level4: up the west corridor to lever 1, down past the time crystal, along
 // the lower hall to lever 3, up the east corridor to lever 2, then round to
 // the foot of the shaft and up through the three open gate rows.
 inline const std::vector<Paso> kLevel4Route = {
-    ir(64, 489.6f), ir(64, 80),   ir(292, 80),  empujar(292, 60), accion(),
-    ir(64, 80),     ir(64, 336),  ir(208, 336), ir(208, 400),     ir(704, 400),
-    empujar(704, 380), accion(),  ir(480, 400), ir(480, 80),      ir(704, 80),
-    empujar(704, 60), accion(),   ir(480, 80),  ir(480, 368),     ir(384, 368),
-    ir(384, 80)};
+    irA(64, 489.6f), irA(64, 80),   irA(292, 80),  empujar(292, 60), accion(),
+    irA(64, 80),     irA(64, 336),  irA(208, 336), irA(208, 400),     irA(704, 400),
+    empujar(704, 380), accion(),  irA(480, 400), irA(480, 80),      irA(704, 80),
+    empujar(704, 60), accion(),   irA(480, 80),  irA(480, 368),     irA(384, 368),
+    irA(384, 80)};
 
 // level5: the red ball nudged south onto the railing, from which it bounces
 // and creeps back north until the north wall stops it; then rolled east
 // along the wall onto its mark. The blue one the same way, rolled west.
 // Then the crystal between the marks.
 inline const std::vector<Paso> kLevel5Route = {
-    ir(320, 140),           bola("Box1", 0, 1, 16), ir(144, 140),           ir(100, 140),
-    esperar("Box1"),        ir(100, 112),           bola("Box1", 1, 0, 200), ir(496, 140),
-    bola("Box2", 0, 1, 16), ir(540, 140),           esperar("Box2"),        ir(522, 112),
-    bola("Box2", -1, 0, 440), ir(320, 112)};
+    irA(320, 140),           bola("Box1", 0, 1, 16), irA(144, 140),           irA(100, 140),
+    esperar("Box1"),        irA(100, 112),           bola("Box1", 1, 0, 200), irA(496, 140),
+    bola("Box2", 0, 1, 16), irA(540, 140),           esperar("Box2"),        irA(522, 112),
+    bola("Box2", -1, 0, 440), irA(320, 112)};
 
 // The level fixture with route players; its own walkTo takes the target as
 // two numbers, the level fixture's (a Point) stays usable beside it.

@@ -575,9 +575,13 @@ class Stage3Fixture : public FightFixture {
   // least (every order tried: at most seven keys), ending nearest the next stop.
   bool takeKeys(float yMin, float yMax, Point next) {
     std::vector<Point> keys;
+    std::vector<pf::SpritePtr> sprites;
     for (int k = 1; k <= 20; ++k) {
       auto key = shownSprite("llave[" + std::to_string(k) + "]");
-      if (key && key->isVisible && key->y >= yMin && key->y < yMax) keys.push_back({key->x, key->y});
+      if (key && key->isVisible && key->y >= yMin && key->y < yMax) {
+        keys.push_back({key->x, key->y});
+        sprites.push_back(key);
+      }
     }
     if (keys.empty()) return true;
     std::vector<Point> stops{{heroe()->x, heroe()->y}};
@@ -596,10 +600,12 @@ class Stage3Fixture : public FightFixture {
       if (length < bestLength) bestLength = length, best = order;
     } while (std::next_permutation(order.begin(), order.end()));
     for (size_t s : best) {
-      const int before = keysHeld();
+      // Taken once it vanishes: the counter may not move, when the key
+      // opens a door right above it in the same frame.
+      const pf::SpritePtr& key = sprites[s - 1];
       if (!goTo(stops[s])) return false;
-      for (int i = 0; i < 10 && keysHeld() == before; ++i) step();
-      if (keysHeld() == before) {
+      for (int i = 0; i < 10 && key->isVisible; ++i) step();
+      if (key->isVisible) {
         ADD_FAILURE() << "the key at (" << stops[s].x << ", " << stops[s].y << ") was not taken";
         return false;
       }
@@ -807,5 +813,13 @@ class Stage3Fixture : public FightFixture {
   std::string clue_;
   std::array<int, 4> digits_{};
 };
+
+// The combat rooms' players in the form the room rows take (RoomRowFixture::Sala):
+// each plays the running room by its route and is true once its exit is taken.
+inline bool jugarLevel21(Stage3Fixture& f) { return f.playRoute(kLevel21Route); }
+inline bool jugarLevel23(Stage3Fixture& f) { return f.playRoute(kLevel23Route); }
+inline bool jugarLevel27(Stage3Fixture& f) { return f.playRoute(kLevel27Route); }
+inline bool jugarLevel28(Stage3Fixture& f) { return f.playRoute(kLevel28Route); }
+inline bool jugarLevel29(Stage3Fixture& f) { return f.playRoute(kLevel29Route); }
 
 }  // namespace ostrevia::testing

@@ -1,5 +1,6 @@
 // Full-screen backgrounds and scene pictures: skies, hills and walls built
 // from palette bands with ordered dithering between them.
+#include <algorithm>
 #include <cmath>
 
 #include "painters.h"
@@ -162,14 +163,22 @@ void paintBackground(Image& im, const std::string& name, const Context& ctx) {
     fillRect(im, int(w * 0.7) + 22, int(h * 0.2) + 24, 16, 26, Night);
     framed(im);
   } else if (name == "logoTavrel") {
-    // On the splash screen's white: an emblem and the studio's name.
-    fillCircle(im, 42, h / 2.0, 34, Night);
-    fillCircle(im, 42, h / 2.0, 30, Indigo);
-    fillPolygon(im, {{42, h / 2.0 - 24}, {62, h / 2.0 + 16}, {22, h / 2.0 + 16}}, pal(Yellow));
-    fillPolygon(im, {{42, h / 2.0 - 12}, {52, h / 2.0 + 10}, {32, h / 2.0 + 10}}, pal(Indigo));
+    // On the splash screen's white: an emblem and the studio's name, drawn
+    // from the left edge and then moved so that the drawing's own box sits
+    // in the middle of the image (the splash centres the image).
+    Image logo(w, h);
+    fillCircle(logo, 42, h / 2.0, 34, Night);
+    fillCircle(logo, 42, h / 2.0, 30, Indigo);
+    fillPolygon(logo, {{42, h / 2.0 - 24}, {62, h / 2.0 + 16}, {22, h / 2.0 + 16}}, pal(Yellow));
+    fillPolygon(logo, {{42, h / 2.0 - 12}, {52, h / 2.0 + 10}, {32, h / 2.0 + 10}}, pal(Indigo));
     int px = 48;
     while (px > 10 && ctx.font.width("TAVREL", px) > w - 100) --px;
-    ctx.font.draw(im, "TAVREL", 90, h / 2 - px / 2 - 4, px, Indigo, Night);
+    ctx.font.draw(logo, "TAVREL", 90, h / 2 - px / 2 - 4, px, Indigo, Night);
+    int x0 = w, x1 = -1;
+    for (int j = 0; j < h; ++j)
+      for (int i = 0; i < w; ++i)
+        if (logo.get(i, j).a) x0 = std::min(x0, i), x1 = std::max(x1, i);
+    blit(im, logo, x1 < 0 ? 0 : (w - (x1 - x0 + 1)) / 2 - x0, 0);
   }
 }
 
