@@ -133,9 +133,29 @@ pf::ImagePtr crearBotonAtras(Showing& s, const Game& game) {
                  game.valores.backButtonY, "backButton");
 }
 
-void ajustarAncho(const pf::ObjectPtr& obj, float maxW) {
-  const float w = obj->width();
-  obj->xScale = obj->yScale = w > maxW && w > 0 ? maxW / w : 1.0f;
+namespace {
+// Scales obj (both axes alike) so that a width of w becomes at most maxW.
+void escalarAAncho(pf::Object& obj, float w, float maxW) {
+  obj.xScale = obj.yScale = w > maxW && w > 0 && maxW > 0 ? maxW / w : 1.0f;
+}
+}  // namespace
+
+void ajustarAncho(const pf::ObjectPtr& obj, float maxW) { escalarAAncho(*obj, obj->width(), maxW); }
+
+float anchoLetras(const pf::Text& t) {
+  if (t.options().width <= 0) return t.width();
+  float ancho = 0;
+  for (const std::string& linea : t.lines()) {
+    pf::TextOptions o = t.options();
+    o.text = linea;
+    o.width = 0;
+    ancho = std::max(ancho, pf::Text(o).width());
+  }
+  return ancho;
+}
+
+void ajustarLetras(const pf::TextPtr& t, float maxW) {
+  if (t) escalarAAncho(*t, anchoLetras(*t), maxW);
 }
 
 void pulsoBrillo(Showing& s, const pf::ObjectPtr& obj, float bajo, float alto, double ms,

@@ -89,6 +89,19 @@ pf::ImagePtr crearBotonAtras(Showing& s, const Game& game);
 // Meant for one-line texts without a box: a boxed text reports its box.
 void ajustarAncho(const pf::ObjectPtr& obj, float maxW);
 
+// How wide a text's letters are: its widest line, whatever its box (a text
+// in a box 128 wide may hold a line of 60).
+float anchoLetras(const pf::Text& t);
+
+// ajustarAncho by the letters' width, for a label in a box on the plate,
+// button or panel it is written on: some translations run longer than the
+// English the sizes were chosen for. A text that fits keeps its size.
+void ajustarLetras(const pf::TextPtr& t, float maxW);
+
+// How far a label's letters stay from each end of the plate under it (the
+// Restart plate, the clock's plate, the prompt's buttons), clear of its rim.
+inline constexpr float kBordePlaca = 8;
+
 // A brightness pulse on obj's fill effect, repeating every `periodo` ms:
 // from `alto` to `bajo` over `ms`, then (after `pausa` from the start of the
 // first half) back to `alto` over `ms`, then it holds. Driven by a frame

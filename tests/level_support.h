@@ -209,6 +209,32 @@ class LevelFixture : public GameFixture {
            pf::Display::count(owner) + pf::Physics::bodyCount(owner);
   }
 
+  // Boots on the world map (undrawn with the game's draws from `seed`, drawn
+  // without one) and takes Play on its furthest node, whose stage line must
+  // read `node` (unless empty); true once `escena` runs.
+  bool playFromWorldMap(const std::string& node, const std::string& escena, unsigned long long seed = 0) {
+    if (seed) {
+      bootUndrawn("worldMap", seed);
+    } else {
+      boot("worldMap");
+    }
+    if (!stepUntilScene("worldMap")) {
+      ADD_FAILURE() << "no world map, running " << scene();
+      return false;
+    }
+    step();
+    if (!node.empty() && textOf("etapaTexto") != node) {
+      ADD_FAILURE() << "the world map offers \"" << textOf("etapaTexto") << "\", not \"" << node << "\"";
+      return false;
+    }
+    tapTitle("botonJugar");
+    if (!stepUntilScene(escena)) {
+      ADD_FAILURE() << "Play did not enter " << escena << ", running " << scene();
+      return false;
+    }
+    return true;
+  }
+
   std::string finger_;
 };
 
@@ -271,6 +297,24 @@ class SweepTally {
   std::vector<std::string> order_;
   std::map<std::string, Row> rows_;
 };
+
+// A stage's sweep: `play(seed, tally)` once for each seed of
+// OSTREVIA_STAGE_SEEDS, the game stopped after each, then what the tally
+// saw; skipped without seeds, ended by a fatal failure.
+template <class Play>
+void sweepStage(GameFixture& f, const char* stage, Play play) {
+  const auto seeds = stageSweepSeeds();
+  if (seeds.empty()) GTEST_SKIP() << "OSTREVIA_STAGE_SEEDS names no seeds";
+  SweepTally tally;
+  for (unsigned long long seed : seeds) {
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    std::printf("seed %llu\n", seed);
+    play(seed, tally);
+    if (::testing::Test::HasFatalFailure()) return;
+    f.shutdown();
+  }
+  tally.print(stage, seeds.size());
+}
 
 // The routes of the scripted play-throughs, in map pixels.
 inline const std::vector<Point> kLevel0Route = {

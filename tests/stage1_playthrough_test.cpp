@@ -68,28 +68,16 @@ TEST_F(Stage, EasyModeWinsTheStageOnItsHourLongClock) {
 // each run from the world map at progress 9 by the Forgotten Castle's Play:
 // how many of them reach and win each room. Skipped without it.
 TEST_F(Stage, SweepOverSeeds) {
-  const auto seeds = stageSweepSeeds();
-  if (seeds.empty()) GTEST_SKIP() << "OSTREVIA_STAGE_SEEDS names no seeds";
-  SweepTally tally;
-  for (unsigned long long seed : seeds) {
-    SCOPED_TRACE("seed " + std::to_string(seed));
-    std::printf("seed %llu\n", seed);
+  sweepStage(*this, "stage one", [&](unsigned long long seed, SweepTally& tally) {
     presetSave("W.txt", "9");
     presetSave("Mode.txt", "normal");
-    bootUndrawn("worldMap", seed);
-    ASSERT_TRUE(stepUntilScene("worldMap"));
-    step();
-    ASSERT_EQ(textOf("etapaTexto"), "Forgotten Castle");
-    tapTitle("botonJugar");
-    ASSERT_TRUE(stepUntilScene("level0"));
+    ASSERT_TRUE(playFromWorldMap("Forgotten Castle", "level0", seed));
     const std::vector<Visit> visits = playStage();
     report(visits);
     const bool all = visits.size() == 10u && asked("victoryLvl9");
     for (size_t i = 0; i < visits.size(); ++i) tally.add(visits[i].room, i + 1 < visits.size() || all, seed);
     tally.add("victoryLvl9 asked", all, seed, game().secondsLeft);
-    shutdown();
-  }
-  tally.print("stage one", seeds.size());
+  });
 }
 
 }  // namespace

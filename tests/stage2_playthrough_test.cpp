@@ -24,16 +24,7 @@ class Stage2 : public RoomRowFixture {
     presetCronEtapaDos(*this);
     presetSave("W.txt", "19");
     presetSave("Mode.txt", mode);
-    if (seed) {
-      bootUndrawn("worldMap", seed);
-    } else {
-      boot("worldMap");
-    }
-    ASSERT_TRUE(stepUntilScene("worldMap"));
-    step();
-    ASSERT_EQ(textOf("etapaTexto"), "Hunter's Valley");
-    tapTitle("botonJugar");
-    ASSERT_TRUE(stepUntilScene("level11"));
+    ASSERT_TRUE(playFromWorldMap("Hunter's Valley", "level11", seed));
     ASSERT_TRUE(room());
     ASSERT_EQ(game().mode, mode);
     EXPECT_EQ(game().Atack, 18);
@@ -135,19 +126,12 @@ TEST_F(Stage2, EasyModeSurvivesADeathInEachTrapRoom) {
 // The stage over the seeds of OSTREVIA_STAGE_SEEDS (say "81-100"), undrawn
 // in normal mode: how many of them reach and win each room. Skipped without it.
 TEST_F(Stage2, SweepOverSeeds) {
-  const auto seeds = stageSweepSeeds();
-  if (seeds.empty()) GTEST_SKIP() << "OSTREVIA_STAGE_SEEDS names no seeds";
-  SweepTally tally;
-  for (unsigned long long seed : seeds) {
-    SCOPED_TRACE("seed " + std::to_string(seed));
-    std::printf("seed %llu\n", seed);
+  sweepStage(*this, "stage two", [&](unsigned long long seed, SweepTally& tally) {
     enterFromWorldMap("normal", seed);
     for (const Visita& v : playRow(rooms(11, 19))) tally.add(v.room, v.won, seed, v.left);
     step(2);
     tally.add("victoryLvl19 asked", asked("victoryLvl19"), seed, game().secondsLeft);
-    shutdown();
-  }
-  tally.print("stage two", seeds.size());
+  });
 }
 
 }  // namespace

@@ -172,16 +172,7 @@ class Stage3Whole : public RoomRowFixture {
     presetSave("W.txt", "29");
     presetSave("G.txt", std::to_string(kOroQueda));
     presetSave("Mode.txt", "normal");
-    if (seed) {
-      bootUndrawn("worldMap", seed);
-    } else {
-      boot("worldMap");
-    }
-    ASSERT_TRUE(stepUntilScene("worldMap"));
-    step();
-    ASSERT_EQ(textOf("etapaTexto"), "Ghost Town");
-    tapTitle("botonJugar");
-    ASSERT_TRUE(stepUntilScene("level21"));
+    ASSERT_TRUE(playFromWorldMap("Ghost Town", "level21", seed));
     ASSERT_TRUE(room());
     expectCronAsBought();
   }
@@ -251,19 +242,12 @@ TEST_F(Stage3Whole, PlayedFromTheWorldMapToItsVictoryWithinTheClock) {
 // The stage over the seeds of OSTREVIA_STAGE_SEEDS (say "81-100"), undrawn:
 // how many of them reach and win each room. Skipped without it.
 TEST_F(Stage3Whole, SweepOverSeeds) {
-  const auto seeds = stageSweepSeeds();
-  if (seeds.empty()) GTEST_SKIP() << "OSTREVIA_STAGE_SEEDS names no seeds";
-  SweepTally tally;
-  for (unsigned long long seed : seeds) {
-    SCOPED_TRACE("seed " + std::to_string(seed));
-    std::printf("seed %llu\n", seed);
+  sweepStage(*this, "stage three", [&](unsigned long long seed, SweepTally& tally) {
     enterFromWorldMap(seed);
     for (const Visita& v : playRow(salas())) tally.add(v.room, v.won, seed, v.left);
     step(2);
     tally.add("victoryLvl29 asked", asked("victoryLvl29"), seed, game().secondsLeft);
-    shutdown();
-  }
-  tally.print("stage three", seeds.size());
+  });
 }
 
 }  // namespace

@@ -52,23 +52,13 @@ TEST_F(TutorialPlaythrough, TheFiveBoxesInEachLanguage) {
 // undrawn, each run from the world map at progress 1 by the Tutorial's
 // Play. Skipped without it.
 TEST_F(TutorialPlaythrough, SweepOverSeeds) {
-  const auto seeds = stageSweepSeeds();
-  if (seeds.empty()) GTEST_SKIP() << "OSTREVIA_STAGE_SEEDS names no seeds";
-  SweepTally tally;
-  for (unsigned long long seed : seeds) {
-    SCOPED_TRACE("seed " + std::to_string(seed));
+  sweepStage(*this, "the tutorial", [&](unsigned long long seed, SweepTally& tally) {
     presetSave("W.txt", "1");
     presetSave("Mode.txt", "normal");
-    bootUndrawn("worldMap", seed);
-    ASSERT_TRUE(stepUntilScene("worldMap"));
-    step();
-    tapTitle("botonJugar");
-    ASSERT_TRUE(stepUntilScene("tutorial"));
+    ASSERT_TRUE(playFromWorldMap("", "tutorial", seed));
     const bool won = playTutorial() && game().secondsLeft > 10;
     tally.add("tutorial", won, seed, game().secondsLeft);
-    shutdown();
-  }
-  tally.print("the tutorial", seeds.size());
+  });
 }
 
 }  // namespace

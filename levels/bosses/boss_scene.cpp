@@ -6,11 +6,11 @@
 #include "languages/texts.h"
 #include "levels/puzzles/room_objects.h"
 #include "levels/puzzles/secuencia.h"
+#include "shell/menu_furniture.h"
 #include "shell/toolkit/combat_common.h"
 #include "shell/toolkit/combat_effects.h"
 #include "shell/toolkit/hero.h"
 #include "shell/toolkit/hud.h"
-#include "shell/toolkit/text_fit.h"
 
 namespace ostrevia {
 

@@ -1,7 +1,7 @@
 #include "shell/toolkit/continue_prompt.h"
 
 #include "languages/texts.h"
-#include "shell/toolkit/text_fit.h"
+#include "shell/menu_furniture.h"
 
 namespace ostrevia {
 namespace {

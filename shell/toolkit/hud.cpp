@@ -4,7 +4,7 @@
 
 #include "languages/texts.h"
 #include "shell/game.h"
-#include "shell/toolkit/text_fit.h"
+#include "shell/menu_furniture.h"
 
 namespace ostrevia {
 
