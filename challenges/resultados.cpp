@@ -6,6 +6,7 @@
 #include "challenges/challenges.h"
 #include "languages/texts.h"
 #include "levels/puzzles/secuencia.h"
+#include "shell/save_batch.h"
 #include "shell/save_file.h"
 #include "shell/save_store.h"
 
@@ -98,12 +99,15 @@ void ResultadoRetoScene::cargarRecordDm() {
     game_.*reto_.record = 0;
     return;
   }
+  // Each line in turn, as the console tells; the last one is the record.
+  if (const auto lineas = readLinesQuietly(fichero)) {
+    for (const std::string& l : *lineas) pf::print(std::string(reto_.nombreRecord) + " = " + l);
+  }
   const auto valor = parseInt(*leido);
-  if (!valor) {
+  if (!valor || *valor < 0) {   // a count, as the start-up loader reads it
     reportInvalid(fichero, *leido, std::to_string(game_.*reto_.record));
     return;
   }
-  pf::print(std::string(reto_.nombreRecord) + " = " + *leido);
   game_.*reto_.record = *valor;
 }
 
@@ -185,7 +189,8 @@ void ResultadoRetoScene::mostrarEnemigos() {
   sonido("audio/ME/Item.mp3");
 }
 
-// The gold is the player's from the moment it shows.
+// The gold is the player's from the moment it shows, and so is the record
+// the run has set: both reach their files together, as one save.
 void ResultadoRetoScene::calcularOroDm() {
   oro_ = oroReto(reto_, cuenta_);
   enCaja({.text = std::to_string(oro_), .x = heroeX() + kOroTrasHeroe, .y = etiquetaY(3),
@@ -193,12 +198,24 @@ void ResultadoRetoScene::calcularOroDm() {
          pf::Align::Left, kCajaOro, kAmarillo, "oroText");
   sonido("audio/SE/Coin.mp3");
   game_.dinero = sumarOro(game_.dinero, oro_);
-  saveMoney(game_);
+  guardarResultado();
 }
 
-// A new record is kept from the moment it shows.
-void ResultadoRetoScene::mostrarRecord() {
+void ResultadoRetoScene::guardarResultado() {
   nuevoRecord_ = game_.*reto_.record < cuenta_;
+  SaveBatch lote;
+  lote.keepForTheRun();
+  lote.set("G.txt", std::to_string(game_.dinero));
+  if (nuevoRecord_) {
+    game_.*reto_.record = cuenta_;
+    pf::print(" Guardamos nuevo Record " + std::string(reto_.etiquetaRecord) + ": " + std::to_string(cuenta_));
+    lote.set(std::string(reto_.ficheroRecord), std::to_string(cuenta_));
+  }
+  if (lote.commit()) pf::print(" Actualizamos fichero oro: " + std::to_string(game_.dinero));
+}
+
+// The record line says what the gold step has kept.
+void ResultadoRetoScene::mostrarRecord() {
   const Texts& T = idiomaControl(game_);
   auto linea = showing_.text({.text = nuevoRecord_ ? item(T.victoryText, 9) : "",
                               .x = pf::Display::contentWidth / 2, .y = heroeY() + kRecordBajoHeroe,
@@ -206,7 +223,6 @@ void ResultadoRetoScene::mostrarRecord() {
                              kRojo, "recordText");
   ajustarAncho(linea, pf::Display::contentWidth - 20);
   if (nuevoRecord_) {
-    reto_.guardarRecord(game_, cuenta_);
     sonido("audio/ME/Item.mp3");
   } else {
     sonido("audio/SE/Ice1.mp3");
@@ -236,7 +252,7 @@ void ResultadoRetoScene::crearBotonDm() {
   });
 }
 
-// Gold and record were stored as they showed; only the leaderboard is left.
+// Gold and record were stored at the gold step; only the leaderboard is left.
 void ResultadoRetoScene::salirDm() {
   showing_.clear();
   enemigo_.reset();

@@ -7,10 +7,10 @@
 // from its hand-over global (which goes back to 0 at once), re-reads the
 // record file and builds a new showing, which one clear() takes away whole.
 //
-// What the screen awards is saved as it is shown: the gold at the gold step,
-// a new record at the record step. The button only submits a new record to
-// the challenge's leaderboard (where the game has services), resets the
-// clock and leaves.
+// What the screen awards is saved as the gold shows: the gold and a new
+// record as one save (a kill leaves both or neither), which the record line
+// then announces. The button only submits a new record to the challenge's
+// leaderboard (where the game has services), resets the clock and leaves.
 #pragma once
 
 #include <array>
@@ -60,7 +60,7 @@ struct ResultadoReto {
   std::string_view ficheroRecord;    // "RecordDm1.txt"
   std::string_view nombreRecord;     // "RecordDm1", as the console names it
   int Game::*record;                 // recordDm1
-  void (*guardarRecord)(Game&, int); // saveRecordDm1
+  std::string_view etiquetaRecord;   // "DM1", as the save line names it
   bool avisaFalta;                   // " FILE NOT FOUND" before the creation line
   MarcadorReto marcador;
 };
@@ -96,6 +96,7 @@ class ResultadoRetoScene : public pf::Scene {
   // The reveal, in order.
   void mostrarEnemigos();
   void calcularOroDm();
+  void guardarResultado();
   void mostrarRecord();
   void crearBotonDm();
   void salirDm();

@@ -3,7 +3,6 @@
 #include <climits>
 
 #include "challenges/resultados.h"
-#include "shell/save_store.h"
 
 namespace ostrevia {
 
@@ -19,7 +18,7 @@ const std::vector<ResultadoReto>& resultadosReto() {
        .ficheroRecord = "RecordDm1.txt",
        .nombreRecord = "RecordDm1",
        .record = &Game::recordDm1,
-       .guardarRecord = &saveRecordDm1,
+       .etiquetaRecord = "DM1",
        .avisaFalta = true,
        .marcador = {"lb_ostrevia_dm1_soldiers", "ostrevia.dm1.soldiers"}},
       {.escena = "victoryDeathMatch2",
@@ -33,7 +32,7 @@ const std::vector<ResultadoReto>& resultadosReto() {
        .ficheroRecord = "RecordDm2.txt",
        .nombreRecord = "RecordDm2",
        .record = &Game::recordDm2,
-       .guardarRecord = &saveRecordDm2,
+       .etiquetaRecord = "DM2",
        .avisaFalta = true,
        .marcador = {"lb_ostrevia_dm2_zombies", "ostrevia.dm2.zombies"}},
       {.escena = "victoryDeathMatch3",
@@ -47,7 +46,7 @@ const std::vector<ResultadoReto>& resultadosReto() {
        .ficheroRecord = "RecordDm3.txt",
        .nombreRecord = "RecordDm3",
        .record = &Game::recordDm3,
-       .guardarRecord = &saveRecordDm3,
+       .etiquetaRecord = "DM3",
        .avisaFalta = false,
        .marcador = {"lb_ostrevia_dm3_pigs", "ostrevia.dm3.pigs"}},
   };

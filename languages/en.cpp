@@ -26,6 +26,7 @@ Texts makeEnglish() {
   t.volumenText = "Volume";
   t.googleONText = "User connected to Google Play Games";
   t.googleOFFText = "User NO connected to Google Play Games";
+  t.sinGuardarText = "The game cannot save. It tries again at the next save.";
   t.mainMenuGameOver = "Main Menu";
   t.playWorldMapText = "Play";
   t.backWorldMapText = "Menu";

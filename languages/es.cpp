@@ -26,6 +26,7 @@ Texts makeSpanish() {
   t.volumenText = "Volumen";
   t.googleONText = "Usuario conectado a Google Play Games";
   t.googleOFFText = "Usuario NO conectado a Google Play Games";
+  t.sinGuardarText = "No se puede guardar: el juego lo intentará más tarde.";
   t.mainMenuGameOver = "Menú";
   t.playWorldMapText = "Jugar";
   t.backWorldMapText = "Menú";

@@ -26,6 +26,7 @@ Texts makeFrench() {
   t.volumenText = "Le volume";
   t.googleONText = "Utilisateur connecte a Google Play Games";
   t.googleOFFText = "Utilisateur non connecte a Google Play Games";
+  t.sinGuardarText = "Sauvegarde impossible : le jeu réessaiera plus tard.";
   t.mainMenuGameOver = "Menu";
   t.playWorldMapText = "Jouer";
   t.backWorldMapText = "Menu";

@@ -55,6 +55,7 @@ void forEachText(const Texts& t,
   OSTREVIA_TEXT(volumenText);
   OSTREVIA_TEXT(googleONText);
   OSTREVIA_TEXT(googleOFFText);
+  OSTREVIA_TEXT(sinGuardarText);
   OSTREVIA_TEXT(mainMenuGameOver);
   OSTREVIA_TEXT(playWorldMapText);
   OSTREVIA_TEXT(backWorldMapText);

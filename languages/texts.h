@@ -34,6 +34,7 @@ struct Texts {
   std::string volumenText;
   std::string googleONText;
   std::string googleOFFText;
+  std::string sinGuardarText;         // the saves cannot be written
   std::string mainMenuGameOver;
   std::string playWorldMapText;
   std::string backWorldMapText;

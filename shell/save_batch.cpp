@@ -25,10 +25,12 @@ void avisar(const std::string& paso) {
 
 std::string rutaDiario() { return std::string("files/") + kSaveBatchJournal; }
 
-// A batch whose journal stayed because one of its files could not be
-// written (a full disk, say), while the game runs on. A later save of one of
-// its files updates the journal too, so that the next start, which finishes
-// the journal, never puts back a value older than the one saved since.
+// A batch that could not be finished while the game runs on (a full disk,
+// say): its journal stayed because one of its files could not be written,
+// or a batch kept for the run could not even write its journal. A later save
+// of one of its files updates it, so that the next start, which finishes a
+// journal, never puts back a value older than the one saved since; a save
+// that goes through is the moment to write it whole.
 struct Pendiente {
   std::vector<std::pair<std::string, std::string>> entradas;
   bool escribiendo = false;   // the batch's own writes are not later saves
@@ -133,7 +135,14 @@ bool SaveBatch::commit() {
     if (nuevo) entries_.emplace_back(f, v);
   }
   recorded_ = false;
-  if (!writeSave(kSaveBatchJournal, textoDiario(entries_))) return false;
+  Pendiente& p = pendiente();
+  p.escribiendo = true;
+  const bool diario = writeSave(kSaveBatchJournal, textoDiario(entries_));
+  p.escribiendo = false;
+  if (!diario) {
+    if (keep_) p.entradas = entries_;
+    return false;
+  }
   recorded_ = true;
   avisar("journal");
   return escribirFicheros(entries_);
@@ -163,14 +172,24 @@ bool finishPendingSaveBatch() {
 void anotarGuardado(const std::string& file, const std::string& value) {
   Pendiente& p = pendiente();
   if (p.escribiendo || p.entradas.empty()) return;
-  bool cambia = false;
-  for (auto& [f, v] : p.entradas) {
-    if (f == file && v != value && valorValido(value)) {
+  for (auto& [f, v] : p.entradas)
+    if (f == file && valorValido(value)) v = value;
+  SaveBatch debido;
+  for (const auto& [f, v] : p.entradas) debido.set(f, v);
+  debido.keepForTheRun();
+  debido.commit();
+}
+
+void deberGuardado(const std::string& file, const std::string& value) {
+  if (!nombreValido(file) || !valorValido(value)) return;
+  auto& entradas = pendiente().entradas;
+  for (auto& [f, v] : entradas) {
+    if (f == file) {
       v = value;
-      cambia = true;
+      return;
     }
   }
-  if (cambia) writeSave(kSaveBatchJournal, textoDiario(p.entradas));
+  if (entradas.size() < kMaxFicheros) entradas.emplace_back(file, value);
 }
 
 std::optional<std::string> valorPendiente(const std::string& file) {

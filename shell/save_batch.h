@@ -24,6 +24,11 @@ class SaveBatch {
   // name is a plain "NAME.txt" of "files/" and the value one token of text;
   // anything else is refused with a console line and left out.
   void set(const std::string& file, const std::string& value);
+  // What the player has been shown as his (an award, a result): when not
+  // even the journal can be written, the batch's values are still his for
+  // the run. They are owed: the loaders read them back, and the next save
+  // that goes through writes them, as one batch.
+  void keepForTheRun() { keep_ = true; }
   // Writes the batch. False when something could not be written: if the
   // journal failed nothing was written; if a file failed the journal stays,
   // the next start finishes it, and saves made meanwhile keep it up to date.
@@ -36,6 +41,7 @@ class SaveBatch {
  private:
   std::vector<std::pair<std::string, std::string>> entries_;
   bool recorded_ = false;
+  bool keep_ = false;
 };
 
 // Finishes a batch that a kill interrupted, before any save file is read.
@@ -44,12 +50,18 @@ class SaveBatch {
 bool finishPendingSaveBatch();
 
 // Called by every successful save of one file: while a batch that could not
-// be finished still waits in its journal, the journal takes the newer value.
+// be finished is still owed, it takes the newer value, and since the disk
+// takes writes again, it is written now.
 void anotarGuardado(const std::string& file, const std::string& value);
+
+// A single save that could not be written but is the player's for the run
+// (progress he was shown): owed as if a kept batch had failed.
+void deberGuardado(const std::string& file, const std::string& value);
 
 // The value that a batch which could not be finished still owes a file, if
 // any: what the file holds as far as the game is concerned, since the next
-// start writes it.
+// save that goes through (or, once its journal is on disk, the next start)
+// writes it.
 std::optional<std::string> valorPendiente(const std::string& file);
 
 // Tests: called after each step of a commit ("journal", then each file's

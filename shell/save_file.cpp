@@ -4,7 +4,11 @@
 #include <cerrno>
 #include <charconv>
 #include <cstdlib>
+#include <functional>
+#include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/platform.h"
 #include "shell/save_batch.h"
@@ -33,6 +37,17 @@ std::string lastLine(const std::string& text) {
   return "";
 }
 
+std::function<void(const std::string&, const std::string&)>& ganchoFallo() {
+  static std::function<void(const std::string&, const std::string&)> h;
+  return h;
+}
+
+// One line with the file and the reason, and the game is told.
+void noGuardado(const std::string& name, const std::string& reason) {
+  pf::print("cannot save " + name + ": " + reason);
+  if (ganchoFallo()) ganchoFallo()(name, reason);
+}
+
 }  // namespace
 
 std::optional<std::string> readOrCreate(const std::string& name, const std::string& defaultText,
@@ -46,6 +61,15 @@ std::optional<std::string> readOrCreate(const std::string& name, const std::stri
     return std::string(kCannotRead) + error.reason;
   }
   if (!text) {
+    // Without a save folder that can be made, one line says why for each
+    // file (start-up reads the current hero's files twice).
+    static std::set<std::string> dichos;
+    std::string porQue;
+    if (!pf::Storage::exists("files") && !pf::Storage::makeDir("files", &porQue)) {
+      if (dichos.insert(name).second) noGuardado(name, porQue);
+      return std::nullopt;
+    }
+    dichos.clear();
     pf::print(missingLine);
     if (blankAfter) pf::print("");
     writeSave(name, defaultText);
@@ -57,15 +81,36 @@ std::optional<std::string> readOrCreate(const std::string& name, const std::stri
 
 bool writeSave(const std::string& name, const std::string& value) {
   std::string error;
-  if (!pf::Storage::writeAtomic("files/" + name, value, &error)) {
-    if (pf::Storage::exists("files"))
-      pf::print("cannot save " + name + ": " + error);
-    else
-      pf::print("file not found  " + error);
+  bool escrito = pf::Storage::writeAtomic("files/" + name, value, &error);
+  // A save folder that went missing is made again, as a first start makes
+  // it; when it cannot be, that is the reason.
+  if (!escrito && !pf::Storage::exists("files") && pf::Storage::makeDir("files", &error))
+    escrito = pf::Storage::writeAtomic("files/" + name, value, &error);
+  if (!escrito) {
+    noGuardado(name, error);
     return false;
   }
   anotarGuardado(name, value);
   return true;
+}
+
+std::optional<std::vector<std::string>> readLinesQuietly(const std::string& name) {
+  if (auto pendiente = valorPendiente(name)) return std::vector<std::string>{*pendiente};
+  auto text = pf::Storage::readText("files/" + name, kMaxSaveBytes + 1);
+  if (!text || text->size() > kMaxSaveBytes) return std::nullopt;
+  std::vector<std::string> lineas;
+  std::size_t inicio = 0;
+  while (inicio < text->size()) {
+    std::size_t fin = text->find('\n', inicio);
+    if (fin == std::string::npos) fin = text->size();
+    if (auto l = trim(text->substr(inicio, fin - inicio)); !l.empty()) lineas.push_back(std::move(l));
+    inicio = fin + 1;
+  }
+  return lineas;
+}
+
+void setSaveFailureHook(std::function<void(const std::string& file, const std::string& reason)> hook) {
+  ganchoFallo() = std::move(hook);
 }
 
 void reportInvalid(const std::string& name, const std::string& content, const std::string& used) {

@@ -3,8 +3,10 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace ostrevia {
 
@@ -29,9 +31,19 @@ std::optional<std::string> readOrCreate(const std::string& name, const std::stri
                                         const std::string& missingLine, bool blankAfter = true);
 
 // Writes "files/NAME" whole and atomically. On failure writes nothing,
-// returns false and prints "cannot save NAME: " + the reason, or, when the
-// folder "files" itself is missing, "file not found  " + the reason.
+// returns false, prints "cannot save NAME: " + the reason and calls the
+// failure hook. A missing folder "files" is made again first; when it cannot
+// be made, the reason is why.
 bool writeSave(const std::string& name, const std::string& value);
+
+// The non-blank lines of "files/NAME", trimmed, in order (or the one value
+// an unfinished batch owes it), printing nothing and creating nothing;
+// nullopt when it is missing, cannot be read or is too large.
+std::optional<std::vector<std::string>> readLinesQuietly(const std::string& name);
+
+// Called after every save that could not be written, with the file and the
+// reason (the game tells the player). An empty function removes it.
+void setSaveFailureHook(std::function<void(const std::string& file, const std::string& reason)> hook);
 
 // Reports a file whose content was not a valid value and says which value
 // is used instead (the file is rewritten by the next save).

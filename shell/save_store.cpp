@@ -80,6 +80,16 @@ void saveUnlock(Game& game, const UnlockSlot& u, bool value) {
   if (writeSave(std::string(u.hero) + "_unlock.txt", value ? "1" : "0")) game.*u.global = value;
 }
 
+// A hero bought with gold is the player's only when its unlock file says
+// so (read here without creating it: its own loader comes later); the two
+// heroes of the start are always his.
+bool heroeEnPropiedad(const std::string& hero) {
+  const bool enVenta = std::any_of(kUnlocks.begin(), kUnlocks.end(), [&](const UnlockSlot& u) { return hero == u.hero; });
+  if (!enVenta) return true;
+  const auto lineas = readLinesQuietly(hero + "_unlock.txt");
+  return lineas && !lineas->empty() && lineas->back() == "1";
+}
+
 bool isBossName(const std::string& name) {
   return name == "BossForgotten" || name == "BossShadow" || name == "BossVira";
 }
@@ -156,12 +166,17 @@ void loadNamePJ(Game& game, const std::string& porDefecto) {
     game.PJ = def;
     return;
   }
-  if (isHero(*line)) {
-    game.PJ = *line;
+  if (!isHero(*line)) {
+    reportInvalid("PJ.txt", *line, "Cron");
+    game.PJ = "Cron";
     return;
   }
-  reportInvalid("PJ.txt", *line, "Cron");
-  game.PJ = "Cron";
+  if (!heroeEnPropiedad(*line)) {
+    pf::print(" PJ.txt nombra a " + *line + ", que no esta desbloqueado; usamos Cron");
+    game.PJ = "Cron";
+    return;
+  }
+  game.PJ = *line;
 }
 
 void saveMap(Game& game, int from, int to) {
@@ -170,6 +185,8 @@ void saveMap(Game& game, int from, int to) {
   pf::print("Guardamos nuevoNivel: " + std::to_string(to));
   if (writeSave("W.txt", std::to_string(to)))
     pf::print(" Actualizamos fichero worldMap: " + std::to_string(game.worldMapControl));
+  else
+    deberGuardado("W.txt", std::to_string(to));   // the player's for the run all the same
 }
 
 void saveMapNube(Game& game) {
@@ -232,13 +249,20 @@ int loadFileBoss(const std::string& name) {
   const std::string file = name + ".txt";
   auto line = readOrCreate(file, "1", missing(file + " y lo inicializamos"), false);
   if (!line) return 1;
-  if (auto v = parseInt(*line); v && *v >= 1) return *v;
-  reportInvalid(file, *line, "1");
-  return 1;
+  auto v = parseInt(*line);
+  if (!v || *v < 1) {
+    reportInvalid(file, *line, "1");
+    return 1;
+  }
+  if (*v > kMaxBossLevel) {
+    pf::print(" FICHERO NO VALIDO - " + file + " pasa del nivel maximo; usamos " + std::to_string(kMaxBossLevel));
+    return kMaxBossLevel;
+  }
+  return *v;
 }
 
 int saveFileBoss(const std::string& name, std::optional<int> value) {
-  const int v = value.value_or(1);
+  const int v = std::min(value.value_or(1), kMaxBossLevel);   // as a load would bound it
   if (!isBossName(name)) {
     pf::print(" Nombre de jefe no válido: " + name);
     return v;

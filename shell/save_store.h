@@ -5,8 +5,9 @@
 //
 // A file that is empty or whose last line is not a valid value loads as the
 // file's default, prints a line naming the file, and is rewritten by the next
-// save. PJ is always one of the six heroes; stat levels are clamped to their
-// range (shell/stats.h).
+// save. PJ is always one of the six heroes, and one the player owns (a hero
+// whose unlock file does not say 1 loads as Cron, with a line); stat levels
+// are clamped to their range (shell/stats.h).
 #pragma once
 
 #include <optional>
@@ -62,7 +63,11 @@ void saveForgottenKnight(Game& game, bool value);
 void saveVira(Game& game, bool value);
 
 // Boss levels: name is "BossForgotten", "BossShadow" or "BossVira".
-// The caller stores the result in the global of the same name.
+// The caller stores the result in the global of the same name. A level is
+// 1 to kMaxBossLevel: each win raises it by one, and a fight's numbers grow
+// with it (attack, HP, the ball's power), so a higher one read from a file
+// is taken as the highest.
+inline constexpr int kMaxBossLevel = 99999;
 int loadFileBoss(const std::string& name);
 int saveFileBoss(const std::string& name, std::optional<int> value);   // unset counts as 1
 

@@ -1,6 +1,7 @@
 #include "shell/startup.h"
 
 #include "platform/platform.h"
+#include "shell/save_notice.h"
 #include "shell/save_store.h"
 #include "shell/signin.h"
 #include "shell/valores.h"
@@ -16,6 +17,7 @@ void startUp(Game& game) {
   pf::print("--");
 
   // The stat tables are static data: nothing to load.
+  instalarAvisoSinGuardar(game);
   pf::Storage::makeDir("files");
   pf::Audio::setVolume(1);
   game.secondsIni = 20;

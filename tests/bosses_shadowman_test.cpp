@@ -178,6 +178,7 @@ TEST_F(ShadowMan, ThePrisonerIsTheHerosFriendAndNeverTheHeroHimself) {
                         Caso{"Gren", "charas/Sol.png"}, Caso{"Vira", "charas/Gren.png"}}) {
     SCOPED_TRACE(c.heroe);
     presetSave("PJ.txt", c.heroe);
+    if (std::string(c.heroe) != "Cron" && std::string(c.heroe) != "Sol") presetSave(std::string(c.heroe) + "_unlock.txt", "1");
     bootBoss("level20", 20, "BossShadow", 1);
     ASSERT_EQ(game().PJ, c.heroe);
     auto* s = roomAs<ShadowManScene>();

@@ -88,8 +88,8 @@ TEST_F(ChallengeResult, RevealsStepByStepOnTheClockAndSavesWhatItShows) {
     if (p.sonido) {
       EXPECT_EQ(plays(p.sonido), p.plays);
     }
-    // Each award reaches its file as it shows, not before.
-    const bool pagado = p.ms >= 4300, record = p.ms >= 5100;
+    // Gold and record reach their files together as the gold shows, not before.
+    const bool pagado = p.ms >= 4300, record = p.ms >= 4300;
     EXPECT_EQ(game().dinero, pagado ? 265 : 100);
     EXPECT_EQ(readSave("G.txt"), pagado ? "265" : "100");
     EXPECT_EQ(game().recordDm1, record ? 11 : 5);
@@ -290,8 +290,8 @@ INSTANTIATE_TEST_SUITE_P(
                "RecordDm1 = 10"},
         Record{"RaisedOnDiskSinceStartUp", "victoryDeathMatch2", "5", Disco::Escribir, "50", 20, true, false, 50, "50",
                ""},
-        Record{"LastLineWins", "victoryDeathMatch1", "30", Disco::Escribir, "7\n40\n", 35, true, false, 40, "7\n40\n",
-               ""},
+        Record{"LastLineWinsAndEachLineIsTold", "victoryDeathMatch1", "30", Disco::Escribir, "7\n40\n", 35, true, false,
+               40, "7\n40\n", "RecordDm1 = 7"},
         Record{"UnreadableKeepsTheRecord", "victoryDeathMatch1", "30", Disco::Carpeta, "", 20, true, false, 30, nullptr,
                ""},
         Record{"BlankKeepsTheRecord", "victoryDeathMatch2", "30", Disco::Escribir, "  \n\n", 20, true, false, 30,
@@ -370,7 +370,7 @@ TEST_F(ChallengeResult, AKillKeepsTheGoldAndTheRecordThatWereShown) {
     int dinero;
     int record;
   };
-  const Momento momentos[] = {{4200, 100, 10}, {4400, 100 + 5100, 10}, {5200, 100 + 5100, 51}};
+  const Momento momentos[] = {{4200, 100, 10}, {4400, 100 + 5100, 51}, {5200, 100 + 5100, 51}};
   for (const Momento& m : momentos) {
     SCOPED_TRACE(m.ms);
     shutdown();
@@ -397,7 +397,7 @@ class ChallengeResultScreenshots : public ResultadoFixture, public ::testing::Wi
 TEST_P(ChallengeResultScreenshots, EveryTextReadsInsideTheScreenAndClearOfTheOthers) {
   const Toma& t = GetParam();
   // A long count, a five-figure gold and a new record: the widest screen.
-  entrarResultado(t.escena, 120, {{"I.txt", t.idioma}, {"PJ.txt", "ForgottenKnight"}}, true);
+  entrarResultado(t.escena, 120, {{"I.txt", t.idioma}, {"PJ.txt", "ForgottenKnight"}, {"ForgottenKnight_unlock.txt", "1"}}, true);
   hastaElBotonReto();
   step(5);
 

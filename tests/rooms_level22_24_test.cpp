@@ -96,6 +96,7 @@ TEST_F(Rooms22And24, Level22OneBlowBreaksTheSwitchWhateverTheStatsAndItsHudNever
                  (c.ball ? c.power : c.atack));
     const std::string h = c.hero;
     presetSave("PJ.txt", h);
+    if (h != "Cron" && h != "Sol") presetSave(h + "_unlock.txt", "1");
     presetSave(h + "_AT.txt", c.atack);
     presetSave(h + "_P.txt", c.power);
     presetSave(h + "_Sk.txt", "2");

@@ -25,7 +25,7 @@ TEST_P(VictoryScreenshots, TheLastStepReadsCleanlyInEachLanguage) {
   const Toma& t = GetParam();
   const VictoryCard& card = *victoryCard(t.escena);
   entrar(t.escena, 95, 1,
-         {{"W.txt", std::to_string(card.nivelDesde)}, {"I.txt", t.idioma}, {"PJ.txt", "Gren"}}, true);
+         {{"W.txt", std::to_string(card.nivelDesde)}, {"I.txt", t.idioma}, {"PJ.txt", "Gren"}, {"Gren_unlock.txt", "1"}}, true);
   hastaElBoton();
   step(5);
 

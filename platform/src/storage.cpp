@@ -48,12 +48,18 @@ std::string stripTrailingSlashes(std::string d) {
   return d;
 }
 
-// The documents folder itself is made on first use.
-bool ensureDocumentsDir() {
+// A folder and those above it; on failure the reason names the folder.
+bool makeFolders(const std::string& folder, std::string* error) {
   std::error_code ec;
-  fs::create_directories(Storage::documentsDir(), ec);
-  return fs::is_directory(Storage::documentsDir(), ec);
+  fs::create_directories(folder, ec);
+  std::error_code isDirError;
+  if (fs::is_directory(folder, isDirError)) return true;
+  if (error) *error = "cannot make " + folder + ": " + (ec ? ec.message() : std::string("not a folder"));
+  return false;
 }
+
+// The documents folder itself is made on first use.
+bool ensureDocumentsDir(std::string* error = nullptr) { return makeFolders(Storage::documentsDir(), error); }
 
 std::string errnoText(const char* what) {
   return std::string(what) + ": " + std::strerror(errno);
@@ -142,12 +148,10 @@ std::string Storage::path(const std::string& relative) {
   return documentsDir() + "/" + relative;
 }
 
-bool Storage::makeDir(const std::string& relative) {
+bool Storage::makeDir(const std::string& relative, std::string* error) {
   std::string p = path(relative);
-  if (p.empty() || !ensureDocumentsDir()) return false;
-  std::error_code ec;
-  fs::create_directories(p, ec);
-  return fs::is_directory(p, ec);
+  if (p.empty()) return fail(error, "invalid path: " + relative);
+  return ensureDocumentsDir(error) && makeFolders(p, error);
 }
 
 bool Storage::exists(const std::string& relative) {
@@ -226,7 +230,7 @@ bool Storage::writeAtomic(const std::string& relative, const std::string& conten
     --s.failWrites;
     return fail(error, s.failReason);
   }
-  if (!ensureDocumentsDir()) return fail(error, "cannot make " + documentsDir());
+  if (!ensureDocumentsDir(error)) return false;
 
   // A fresh temporary file: whatever an earlier write left under its name
   // (a stale file, a symlink, a pipe) is neither followed nor waited on.

@@ -70,5 +70,48 @@ TEST(SaveBatch, ABatchAfterAnUnfinishedOneCarriesWhatThatOneStillOwes) {
   EXPECT_FALSE(std::filesystem::exists(dir.file(kSaveBatchJournal)));
 }
 
+// Nothing can be written, not even the journal (a full disk): an award kept
+// for the run is what the loaders read back, and the next save that goes
+// through writes it whole; a batch not kept (a purchase, refused) leaves
+// nothing behind.
+TEST(SaveBatch, AnAwardThatCannotBeWrittenIsKeptForTheRunAndWrittenByTheNextSave) {
+  for (const bool guardar : {true, false}) {
+    SCOPED_TRACE(guardar ? "kept for the run" : "not kept");
+    SaveDir dir;
+    Game g = arrancar();
+    g.dinero = 100;
+    saveMoney(g);
+    SaveBatch lote;
+    if (guardar) lote.keepForTheRun();
+    lote.set("G.txt", "600");
+    lote.set("W.txt", "10");
+    pf::Storage::failNextWrites(3, "No space left on device");
+    EXPECT_FALSE(lote.commit());
+    EXPECT_FALSE(lote.recorded());
+    EXPECT_EQ(dir.read("G.txt"), "100");
+    EXPECT_FALSE(std::filesystem::exists(dir.file(kSaveBatchJournal)));
+
+    // A screen reads the gold and progress again while the disk still fails.
+    g.PJ = "Sol";
+    saveNamePJ(g);
+    saveNamePJ(g);
+    loadMoney(g);
+    loadMap(g);
+    EXPECT_EQ(g.dinero, guardar ? 600 : 100);
+    EXPECT_EQ(g.worldMapControl, guardar ? 10 : 0);
+    EXPECT_EQ(dir.read("PJ.txt"), "Cron");
+
+    // The disk takes writes again: the next save carries the award with it.
+    saveNamePJ(g);
+    EXPECT_EQ(dir.read("PJ.txt"), "Sol");
+    EXPECT_EQ(dir.read("G.txt"), guardar ? "600" : "100");
+    EXPECT_EQ(dir.read("W.txt"), guardar ? "10" : "0");
+    EXPECT_FALSE(std::filesystem::exists(dir.file(kSaveBatchJournal)));
+    Game otra = arrancar();
+    EXPECT_EQ(otra.dinero, guardar ? 600 : 100);
+    EXPECT_EQ(otra.worldMapControl, guardar ? 10 : 0);
+  }
+}
+
 }  // namespace
 }  // namespace ostrevia

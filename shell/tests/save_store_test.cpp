@@ -86,7 +86,12 @@ TEST(SaveStore, SaverRules) {
        [](Game& g) { g.worldMapControl = 1; pf::Storage::failNextWrites(1, "disk full"); },
        [](Game& g) { saveMap(g, 1, 9); },
        "W.txt", "0", {"Guardamos nuevoNivel: 9", "cannot save W.txt: disk full"},
-       [](const Game& g) { EXPECT_EQ(g.worldMapControl, 9); }},
+       [](const Game& g) {
+         EXPECT_EQ(g.worldMapControl, 9);
+         Game otra;   // a screen that reads the progress again in this run
+         loadMap(otra);
+         EXPECT_EQ(otra.worldMapControl, 9);
+       }},
       {"saveMoney",
        [](Game& g) { g.dinero = 250; },
        [](Game& g) { saveMoney(g); },
@@ -128,6 +133,7 @@ TEST(SaveStore, LastLineWinsAndValuesAreTyped) {
   dir.write("W.txt", "3\n5\n");
   dir.write("G.txt", "1200");
   dir.write("PJ.txt", "Vira");
+  dir.write("Vira_unlock.txt", "1");
   dir.write("Volume.txt", "0.50");
   Game g;
   loadMap(g);
@@ -179,8 +185,8 @@ TEST(SaveStore, UnreadableSaveIsNeverOverwritten) {
 }
 
 // The console names the fault that happened: a file that is there but cannot
-// be read, a save that cannot be written and why, and "file not found" only
-// where the folder really is missing.
+// be read, a save that cannot be written and why, and a save folder that
+// cannot be made and why.
 TEST(SaveStore, ConsoleGivesTheRealReasonForAReadOrASaveThatFails) {
   struct Row {
     const char* name;
@@ -202,9 +208,12 @@ TEST(SaveStore, ConsoleGivesTheRealReasonForAReadOrASaveThatFails) {
       {"full disk",
        [](const SaveDir&) { pf::Storage::failNextWrites(1, "No space left on device"); },
        [](Game& g) { saveMoney(g); }, "cannot save G.txt: No space left on device", ""},
-      {"no save folder",
-       [](const SaveDir& d) { std::filesystem::remove_all(d.docs() / "files"); },
-       [](Game& g) { saveMoney(g); }, "file not found  ", "No such file or directory"},
+      {"no save folder, and none can be made",
+       [](const SaveDir& d) {
+         std::filesystem::remove_all(d.docs());
+         std::filesystem::create_directory_symlink(d.root() / "unplugged", d.docs());
+       },
+       [](Game& g) { saveMoney(g); }, "cannot save G.txt: cannot make ", "File exists"},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.name);
@@ -221,6 +230,18 @@ TEST(SaveStore, ConsoleGivesTheRealReasonForAReadOrASaveThatFails) {
     EXPECT_TRUE(line.size() >= end.size() && line.compare(line.size() - end.size(), end.size(), end) == 0) << line;
     pf::Storage::failNextWrites(0);
   }
+}
+
+// A save folder removed while the game runs is made again by the next save.
+TEST(SaveStore, ASaveFolderThatWentMissingIsMadeAgain) {
+  SaveDir dir;
+  pf::Storage::makeDir("files");
+  std::filesystem::remove_all(dir.docs() / "files");
+  Game g;
+  g.dinero = 75;
+  saveMoney(g);
+  EXPECT_EQ(dir.read("G.txt"), "75");
+  EXPECT_EQ(pf::consoleLines(), (std::vector<std::string>{" Actualizamos fichero oro: 75"}));
 }
 
 }  // namespace

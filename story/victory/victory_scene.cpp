@@ -184,6 +184,7 @@ void VictoryScene::mostrarOro() {
 // does) and the raised boss level reach their files together.
 void VictoryScene::guardarPremio() {
   SaveBatch lote;
+  lote.keepForTheRun();   // shown as paid: the player's even if the disk says no
   lote.set("G.txt", std::to_string(game_.dinero));
   const bool avanza = game_.worldMapControl == card_.nivelDesde;
   if (avanza) {

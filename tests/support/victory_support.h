@@ -13,6 +13,7 @@
 #include "story/victory/victory_cards.h"
 #include "story/victory/victory_scene.h"
 #include "support/game_fixture.h"
+#include "support/save_copies.h"
 
 namespace ostrevia::testing {
 
@@ -73,21 +74,9 @@ class VictoryFixture : public GameFixture {
   }
 
   // The save folder as a kill would leave it now.
-  std::string copiarSaves(const std::string& nombre) {
-    namespace fs = std::filesystem;
-    const fs::path destino = fs::path(saveDir()).parent_path() / (fs::path(saveDir()).filename().string() + "-" + nombre);
-    fs::remove_all(destino);
-    fs::copy(fs::path(saveDir()) / "files", destino, fs::copy_options::recursive);
-    return destino.string();
-  }
+  std::string copiarSaves(const std::string& nombre) { return testing::copiarSaves(*this, nombre); }
   // Stops the game and starts the shell again on a copy of the save folder.
-  void arrancarSobre(const std::string& copia) {
-    namespace fs = std::filesystem;
-    shutdown();
-    fs::remove_all(fs::path(saveDir()) / "files");
-    fs::copy(copia, fs::path(saveDir()) / "files", fs::copy_options::recursive);
-    bootUndrawn("", 1);
-  }
+  void arrancarSobre(const std::string& copia) { testing::arrancarSobre(*this, copia); }
 
  private:
   int entrada_ = 0;

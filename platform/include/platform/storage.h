@@ -17,7 +17,9 @@ class Storage {
   // Joins a relative path onto the documents folder. Rejects (returns "")
   // paths that are absolute or contain "..", so no text can escape it.
   static std::string path(const std::string& relative);
-  static bool makeDir(const std::string& relative);
+  // Makes a folder (and the documents folder above it). On failure *error
+  // says which folder could not be made and why.
+  static bool makeDir(const std::string& relative, std::string* error = nullptr);
   static bool exists(const std::string& relative);
 
   // Why a read gave nothing: the file is not there, or it is there and
