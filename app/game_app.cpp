@@ -6,6 +6,7 @@
 #include "platform/platform.h"
 #include "shell/dump.h"
 #include "shell/game.h"
+#include "shell/save_notice.h"
 #include "shell/startup.h"
 
 #if defined(HAVE_OSTREVIA_LEVELS) && __has_include("levels/register.h")
@@ -65,6 +66,7 @@ bool GameApp::start(const pf::Options& opts, std::string* error) {
 }
 
 void GameApp::stop() {
+  quitarAvisoSinGuardar();   // nothing may tell a Game that is going
   pf::Engine::shutdown();
   g_game.reset();
 }

@@ -63,6 +63,11 @@ void mostrar(const Game& game) {
 
 }  // namespace
 
+void quitarAvisoSinGuardar() {
+  quitar();
+  setSaveFailureHook({});
+}
+
 void instalarAvisoSinGuardar(Game& game) {
   quitar();
   aviso().dicho = false;

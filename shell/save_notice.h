@@ -14,5 +14,7 @@ inline constexpr float kPlacaSinGuardarAncho = 470, kPlacaSinGuardarAlto = 36;
 
 // A new run: nothing told yet, and every failed save of the store reports here.
 void instalarAvisoSinGuardar(Game& game);
+// The end of a run, before its Game goes: no save reports here any more.
+void quitarAvisoSinGuardar();
 
 }  // namespace ostrevia
