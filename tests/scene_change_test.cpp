@@ -1,7 +1,8 @@
 // Leaving a room shows one scene at a time: the room left is torn down
 // before the next scene is made, so no drawn frame holds both rooms' titles,
 // clocks or objects, whether the room is left by its exit crystal, by a
-// continue or by a game over.
+// continue or by a game over. The first frame after the room is shot to
+// build/screenshots/scene_change_<way>.png.
 #include <string>
 #include <vector>
 
@@ -85,6 +86,7 @@ TEST_P(SceneChange, TheRoomLeftIsGoneBeforeTheNextSceneIsMade) {
           << "frame " << i << ": " << s->name() << " made while the room left is still loaded";
       EXPECT_EQ(LevelFixture::owned(sala), 0) << "frame " << i << ": the room left still owns things";
       EXPECT_EQ(antes, i - 1) << "the room is drawn up to the frame before";
+      screenshot(std::string("scene_change_") + c.nombre);   // the first frame of what follows
     }
     // What this frame draws: nothing of the room left, one title and one clock.
     EXPECT_EQ(vistos(sala, "").delDueno, 0) << "frame " << i << " draws the room left with " << s->name();
