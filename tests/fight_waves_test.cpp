@@ -105,6 +105,8 @@ TEST_F(FightWaves, NoWaveOfTheRoomComesDuringItsExitFade) {
   step();
   ASSERT_TRUE(r->finNivel()) << "the crystal is taken";
   ASSERT_EQ(r->pelea()->numEnemigos(), 2);
+  EXPECT_EQ(plays(kRoar), 0);
+  step();   // level27 is torn down, then level28 is built
   EXPECT_EQ(plays(kRoar), 1) << "level28's first wave, built as the fade starts";
   for (int i = 0; i < 30; ++i) {
     step();
@@ -155,6 +157,8 @@ TEST_F(FightWaves, TheCrystalBoxIsSixteenAcrossAndFortyTwoUpAndDown) {
     bootFrozen("level27");
     put(heroe(), cx + c.dx, cy + c.dy);
     step();
+    EXPECT_TRUE(room()->finNivel()) << "(" << c.dx << ", " << c.dy << ")";
+    step();   // level27 is torn down, then level28 is built
     EXPECT_TRUE(room() && room()->config().nombreNivel == "level28") << "(" << c.dx << ", " << c.dy << ")";
     EXPECT_EQ(plays("audio/SE/Up3.mp3"), 1) << "(" << c.dx << ", " << c.dy << ")";
   }

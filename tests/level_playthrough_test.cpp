@@ -52,9 +52,8 @@ TEST_F(PlayThrough, WinsLevel0ThenLevel2) {
   EXPECT_EQ(textOf("textoBonus"), "+10s");
   EXPECT_TRUE(level0->clockTimer().paused());
   EXPECT_TRUE(asked("level1"));
-  EXPECT_EQ(pf::SceneManager::currentName(), "level1");
-  EXPECT_TRUE(room() == nullptr);
-  EXPECT_TRUE(pf::SceneManager::inTransition());
+  EXPECT_EQ(pf::SceneManager::currentName(), "level0") << "level1 is made once level0 is gone";
+  EXPECT_EQ(pf::SceneManager::loaded("level1"), nullptr);
   // A touch on Restart in the frame whose timers tear the room down.
   const int hp = game().HP;
   const float rx = pf::Display::screenOriginX() + 51, ry = pf::Display::screenOriginY() + 77;
@@ -64,6 +63,9 @@ TEST_F(PlayThrough, WinsLevel0ThenLevel2) {
   EXPECT_EQ(game().HP, hp) << "Restart cannot kill a hero who has won";
   EXPECT_EQ(pf::SceneManager::loaded("level0"), nullptr);
   EXPECT_EQ(owned(owner0), 0);
+  EXPECT_EQ(pf::SceneManager::currentName(), "level1");
+  EXPECT_TRUE(room() == nullptr);
+  EXPECT_TRUE(pf::SceneManager::inTransition());
   // The bonus text fades on across the change of room, then is gone.
   ASSERT_NE(find("textoBonus"), nullptr) << "the +10s fades across the change";
   EXPECT_LT(find("textoBonus")->alpha, 1.0f);

@@ -85,8 +85,9 @@ TEST_F(Stage2Frame, TheExitCrystalsBoxReachesFurtherAboveThanBelow) {
     enterRoom("level14", 30, 1);
     LevelScene* r = room();
     heroAt(r->crystal(), c.dx, c.dy);
-    step(2);
-    EXPECT_EQ(r->finNivel(), c.takes);
+    step();
+    EXPECT_EQ(r->finNivel(), c.takes);   // read while r runs: a room that took it goes in the next frame
+    step();
     EXPECT_EQ(game().secondsLeft, c.takes ? 40 : 30);
     EXPECT_EQ(asked("level15"), c.takes);
     shutdown();

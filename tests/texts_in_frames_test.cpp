@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "challenges/resultados.h"
+#include "languages/texts.h"
+#include "shell/menu_furniture.h"
 #include "support/fight_support.h"
 #include "support/legible.h"
 
@@ -93,7 +95,24 @@ struct Pantalla {
   std::vector<std::pair<const char*, const char*>> aparte = {};   // two objects that must not cross
   int vistas = 1;
   std::function<void(TextsInFrames&)> siguiente = nullptr;
+  // Objects drawn over everything they cross: nothing shown is drawn on them
+  // but each other (a box and its text).
+  std::vector<const char*> encima = {};
 };
+
+// Every shown object on stage in the order it is drawn (later ones on top).
+void enOrdenDeDibujo(const pf::Group& g, float alpha, std::vector<pf::ObjectPtr>& out) {
+  for (const auto& c : g.children()) {
+    if (!c->isVisible || c->removed()) continue;
+    const float a = alpha * c->alpha;
+    if (a < 0.02f) continue;
+    if (auto grupo = std::dynamic_pointer_cast<pf::Group>(c)) {
+      enOrdenDeDibujo(*grupo, a, out);
+    } else {
+      out.push_back(c);
+    }
+  }
+}
 
 class TextsInFrames : public testing::FightFixture, public ::testing::WithParamInterface<Pantalla> {
  public:
@@ -137,6 +156,25 @@ class TextsInFrames : public testing::FightFixture, public ::testing::WithParamI
           EXPECT_FALSE(seCruzan(a, b)) << p.marcos[i].texto << " " << cajaTexto(a) << " over "
                                        << p.marcos[j].texto << " " << cajaTexto(b);
         }
+    if (!p.encima.empty()) {
+      std::vector<pf::ObjectPtr> orden;
+      enOrdenDeDibujo(pf::Display::stage(), 1, orden);
+      auto esDelGrupo = [&](const pf::ObjectPtr& o) {
+        return std::find(p.encima.begin(), p.encima.end(), o->title) != p.encima.end();
+      };
+      auto primero = std::find_if(orden.begin(), orden.end(), esDelGrupo);
+      ASSERT_NE(primero, orden.end()) << p.encima.front() << " not shown";
+      for (auto o = primero; o != orden.end(); ++o) {
+        if (esDelGrupo(*o)) continue;
+        for (const char* titulo : p.encima) {
+          auto debajo = find(titulo);
+          if (!debajo) continue;
+          EXPECT_FALSE(seCruzan((*o)->contentBounds(), debajo->contentBounds()))
+              << (*o)->title << " " << cajaTexto((*o)->contentBounds()) << " is drawn over " << titulo << " "
+              << cajaTexto(debajo->contentBounds());
+        }
+      }
+    }
     for (const auto& [x, y] : p.aparte) {
       auto a = find(x), b = find(y);
       ASSERT_TRUE(a && b) << x << " / " << y << " not shown";
@@ -218,6 +256,47 @@ void siguienteCuadro(TextsInFrames& f) {
   for (int i = 0; i < 900 && (!f.find("textoDialogo") || f.find("textoDialogo") == antes); ++i) f.step();
   ASSERT_TRUE(f.find("textoDialogo")) << "no next box";
   f.step();
+}
+
+// level23 with its scroll read and clue `k` (of the four) shown. Each
+// build of the room draws its clue, so until it holds k the clue is closed,
+// the room restarted and entered again by a continue.
+void pistaLeida(TextsInFrames& f, int k) {
+  const std::string buscada = item(idiomaControl(f.game()).introText, 11 + k);
+  for (int visita = 0; visita < 60; ++visita) {
+    LevelScene* r = f.room();
+    ASSERT_TRUE(r && f.scene() == "level23") << f.scene();
+    f.freeze();
+    f.parkFoes();
+    f.game().secondsLeft = 900;
+    if (!f.find("textoPista")) {
+      f.put(f.heroe(), 144, 120);
+      f.tapTitle("botonAccion");
+      ASSERT_TRUE(f.find("textoPista")) << "the scroll is not read";
+    }
+    if (f.textOf("textoPista") == buscada) {
+      f.step();
+      return;
+    }
+    f.tapTitle("botonAccion");   // closed, so that Restart shows again
+    f.dieByRestart();
+    f.waitForPrompt(90);
+    f.tapTitle("continueSiButton");
+    ASSERT_TRUE(f.nextVisit(r->ownerId())) << "level23 not entered again";
+    f.step(3);
+  }
+  FAIL() << "clue " << k << " never drawn";
+}
+
+void pergamino(TextsInFrames& f) {
+  f.abrirEscena("level23", 5);
+  pistaLeida(f, 1);
+}
+
+void siguientePista(TextsInFrames& f) {
+  for (int k = 1; k <= 4; ++k)
+    if (f.textOf("textoPista") == item(idiomaControl(f.game()).introText, 11 + k)) return pistaLeida(f, k % 4 + 1);
+  FAIL() << "no clue shown";
 }
 
 void upgradeConPanel(TextsInFrames& f) {
@@ -328,6 +407,11 @@ const Pantalla kPantallas[] = {
     {"tutorial", {}, escena("tutorial", 60), con(kHudSala, {{"textoDialogo", "cuadroDialogo"}})},
     {"level2", {}, escena("level2", 5), kHudSala, {{"textoNivel", "relojTexto"}}},
     {"level29", {}, escena("level29", 5), kHudSala, {{"textoNivel", "relojTexto"}}},
+    // The clue hides the Restart plate (its label stays) and is drawn over the title and clock.
+    {"scroll", {}, pergamino,
+     {{"textoNivel", "fondoReloj", 2}, {"relojTexto", "fondoReloj", 2}, {"textoHPHeroe", "fondoHeroe"},
+      {"textoMPHeroe", "fondoHeroe"}, {"textoPista", "fondoPista", kBordePlaca}},
+     {}, 4, siguientePista, {"fondoPista", "textoPista"}},
     {"prompt", {}, promptDeLaSala,
      {{"continueText", "continueScreen", 12}, {"continueSiText", "continueSiButton"},
       {"continueNoText", "continueNoButton"}}},

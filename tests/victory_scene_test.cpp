@@ -280,7 +280,9 @@ TEST_F(VictoryScene_, ASecondVictoryInOneRunShowsOnlyTheContinuesSinceTheFirst) 
 TEST_F(VictoryScene_, OneAchievementPerSceneAndRunAndAScoreForEveryStageOrBossShowing) {
   ServiciosGrabados servicios;
   entrar("victoryLvl9", 95, 0, {{"W.txt", "9"}});
-  EXPECT_EQ(servicios.rec->calls, (std::vector<std::string>{"login", "unlock ach_ostrevia_lord_forgotten_castle"}));
+  EXPECT_EQ(servicios.rec->calls,
+            (std::vector<std::string>{"login", "unlock ach_ostrevia_lord_forgotten_castle 100% banner"}))
+      << "achievements are sent whole, with the platform's banner";
   EXPECT_TRUE(consoleHas("Achievement: The Lord of the Forgotten Castle"));
   hastaElBoton();
   salir();
@@ -298,10 +300,11 @@ TEST_F(VictoryScene_, OneAchievementPerSceneAndRunAndAScoreForEveryStageOrBossSh
   hastaElBoton();
   salir();
   EXPECT_EQ(servicios.rec->calls,
-            (std::vector<std::string>{"login", "unlock ach_ostrevia_lord_forgotten_castle",
+            (std::vector<std::string>{"login", "unlock ach_ostrevia_lord_forgotten_castle 100% banner",
                                       "score lb_ostrevia_forgotten_castle 24750",
-                                      "score lb_ostrevia_forgotten_castle 4000", "unlock ach_ostrevia_not_a_newbie",
-                                      "unlock ach_ostrevia_beat_forgotten_knight",
+                                      "score lb_ostrevia_forgotten_castle 4000",
+                                      "unlock ach_ostrevia_not_a_newbie 100% banner",
+                                      "unlock ach_ostrevia_beat_forgotten_knight 100% banner",
                                       "score lb_ostrevia_forgotten_knight 1",
                                       "score lb_ostrevia_forgotten_knight 2"}));
 }

@@ -2,6 +2,7 @@
 
 #include "languages/texts.h"
 #include "levels/puzzles/boton_accion.h"
+#include "shell/menu_furniture.h"
 
 namespace ostrevia {
 
@@ -51,7 +52,13 @@ void ScrollClue::accion(const pf::TouchEvent& e, Game& game, const pf::Object& h
     pf::Tweens::to(pistaPergamino_, fade);
     const Pista& p = kPistas[static_cast<std::size_t>(pistaElegida_ - 1)];
     textoPista_->setText(item(idiomaControl(game).introText, p.texto));
+    // A translation longer than the box is drawn smaller, its letters clear of the rim.
+    ajustarLetras(textoPista_, fondoPista_->width() - 2 * kBordePlaca);
     game.combinacionCajaFuerte = p.digitos;   // written in place, digit by digit
+    // Box and text on top of the whole screen, the room's title and clock (drawn above the
+    // view) included: the year is often the clue's first word, right where the clock stands.
+    pf::Display::stage().insert(fondoPista_);
+    pf::Display::stage().insert(textoPista_);
     textoPista_->isVisible = true;
     fondoPista_->isVisible = true;
     mostrarControles(false);

@@ -1,5 +1,6 @@
 // The scroll of level23: standing in front of it and releasing the action
-// button shows one of four dated facts at the top of the screen and writes
+// button shows one of four dated facts at the top of the screen, above
+// everything else there (the room's title and clock too), and writes
 // the year's four digits into the game's safe combination, which the safe
 // of level26 asks for. The fact is drawn each time the room is built; the
 // digits come from the clue table, never from the translated text.

@@ -26,6 +26,9 @@ bool runKeyListeners(const KeyEvent& ev);
 void routeTouch(Phase phase, float x, float y, int id);
 void animateSprites(double dtMs);
 void cancelTweensOf(const Object* o);
+// A 0 ms timer of the owner that has not fired yet: it fires in the next
+// frame's timer phase (the scene manager waits for it before a change).
+bool zeroTimerPending(OwnerId owner);
 
 // Resets of each part (Engine::init).
 void resetTimers();

@@ -192,7 +192,9 @@ void SceneManager::gotoScene(const std::string& name, Effect effect, double time
     print("scene not found: " + name);
     return;
   }
-  if (s.busy > 0 || s.transition) {
+  // A scene leaving on a 0 ms timer (a room's teardown) is gone before the next one is made:
+  // the change waits for the next frame, whose timers run first.
+  if (s.busy > 0 || s.transition || detail::zeroTimerPending(currentOwner())) {
     s.queued = Request{name, effect, timeMs, detail::frameNo()};
     return;
   }

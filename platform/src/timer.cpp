@@ -130,6 +130,12 @@ void runTimers(double now) {
   s.running = false;
 }
 
+bool zeroTimerPending(OwnerId owner) {
+  return std::any_of(S().all.begin(), S().all.end(), [owner](const std::shared_ptr<TimerRecord>& r) {
+    return r->owner == owner && r->live() && !r->paused && r->delay <= kEps && r->fired == 0;
+  });
+}
+
 void resetTimers() {
   auto& s = S();
   for (auto& r : s.all) r->cancelled = true;

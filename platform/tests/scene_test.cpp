@@ -112,7 +112,7 @@ TEST_F(SceneTest, ChangeAskedDuringAFadeWaitsForItsEnd) {
 }
 
 // The level/continue round trip: the room tears itself down on a 0 ms timer
-// (removing its own scene during its own outgoing fade), and "continue" asks
+// (removing its own scene) before "continue" is made, and "continue" asks
 // for the room again from inside its show "will".
 TEST_F(SceneTest, RoomIsRemovedBeforeContinueBuildsItAgain) {
   add("level2", [](LogScene& s, ScenePhase p) {
@@ -129,10 +129,14 @@ TEST_F(SceneTest, RoomIsRemovedBeforeContinueBuildsItAgain) {
   // siguienteEscena("continue"):
   Timers::after(0, [] { SceneManager::removeScene("level2"); });
   SceneManager::gotoScene("continue", Effect::Fade, 800);
+  EXPECT_EQ(SceneManager::loaded("continue"), nullptr) << "made while the room is still there";
+  step();
+  EXPECT_EQ(gLog, (std::vector<std::string>{"level2.destroy", "continue.load", "continue.create",
+                                            "continue.show will"}))
+      << "the room's timer first, then the next scene, in one frame";
   for (int i = 0; i < 40; ++i) step();
   const std::vector<std::string> expect = {
-      "continue.load", "continue.create", "level2.hide will", "continue.show will",
-      "level2.destroy",   // its own timer, during its own fade
+      "level2.destroy", "continue.load", "continue.create", "continue.show will",
       "continue.show did", "level2.load", "level2.create", "continue.hide will",
       "level2.show will", "continue.hide did", "level2.show did"};
   EXPECT_EQ(gLog, expect);
@@ -140,6 +144,29 @@ TEST_F(SceneTest, RoomIsRemovedBeforeContinueBuildsItAgain) {
   EXPECT_NE(scene("level2")->ownerId(), first);
   EXPECT_EQ(Display::count(first), 0);
   EXPECT_EQ(SceneManager::currentName(), "level2");
+}
+
+// Only the caller's own 0 ms timers hold a change back: another owner's, or
+// its own longer ones, do not.
+TEST_F(SceneTest, OnlyTheCallersZeroMsTimersHoldTheChangeBack) {
+  add("a");
+  add("b");
+  SceneManager::gotoScene("a");
+  const OwnerId other = detail::newOwner();
+  {
+    OwnerScope scope(other);
+    Timers::after(0, [] {});
+  }
+  Timers::after(10, [] {});
+  SceneManager::gotoScene("b");
+  EXPECT_EQ(SceneManager::currentName(), "b");
+  Timers::after(0, [] { gLog.push_back("a's 0 ms timer"); });
+  gLog.clear();
+  SceneManager::gotoScene("a");
+  EXPECT_EQ(SceneManager::currentName(), "b");
+  step();
+  EXPECT_EQ(gLog, (std::vector<std::string>{"a's 0 ms timer", "b.hide will", "a.show will", "b.hide did",
+                                            "a.show did"}));
 }
 
 TEST_F(SceneTest, ChangeFromShowWillWaitsForTheZeroMsTimers) {

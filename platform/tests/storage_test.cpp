@@ -273,7 +273,12 @@ TEST(Services, AbsentUntilInstalled) {
   pf::GameServices::install(std::move(rec));
   ASSERT_EQ(pf::GameServices::get(), raw);
   pf::GameServices::get()->submitScore("stage1", 1234);
-  EXPECT_EQ(raw->calls, (std::vector<std::string>{"score stage1 1234"}));
+  // An achievement request reaches the services with its percent and banner flag.
+  pf::GameServices::get()->unlockAchievement({"ach1"});
+  pf::GameServices::get()->unlockAchievement({.achievementId = "ach2", .percentComplete = 40,
+                                              .showsCompletionBanner = false});
+  EXPECT_EQ(raw->calls, (std::vector<std::string>{"score stage1 1234", "unlock ach1 100% banner",
+                                                  "unlock ach2 40% no banner"}));
   pf::GameServices::install(nullptr);
   EXPECT_EQ(pf::GameServices::get(), nullptr);
 }

@@ -44,7 +44,7 @@ void desbloquearLogro(const Game& game, std::string_view logro) {
   if (!gs) return;
   const std::string id = identificadorServicio(logrosVictoria(), logro, pf::System::platformName());
   if (id.empty()) return;
-  gs->unlockAchievement(id);
+  gs->unlockAchievement({.achievementId = id, .percentComplete = 100, .showsCompletionBanner = true});
   pf::print("Achievement: " + std::string(logro));
 }
 

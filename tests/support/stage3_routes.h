@@ -177,9 +177,22 @@ class Stage3Fixture : public FightFixture {
     ASSERT_TRUE(room()) << name;
   }
 
+  // The route's room is told by its owner: a room built afresh may take the
+  // very address of the one it replaces.
+  void followRoom() {
+    room_ = room();
+    roomOwner_ = room_ ? room_->ownerId() : 0;
+  }
   bool over() {
     LevelScene* r = room();
-    return !r || r != room_ || r->finNivel();
+    return !r || r->ownerId() != roomOwner_ || r->finNivel();
+  }
+  // The route's room ended (its exit or a death): seen by the watch in that
+  // frame, or read from the room while it still stands.
+  bool finished() {
+    if (terminado_) return true;
+    LevelScene* r = room();
+    return r && r->ownerId() == roomOwner_ && r->finNivel();
   }
   // Watches the room being played from inside its frames: on the frame it
   // is finished (the exit or a death), before the next room is built, it
@@ -192,7 +205,8 @@ class Stage3Fixture : public FightFixture {
     vigia_ = pf::Runtime::onFrame([this](const pf::FrameEvent&) {
       // The room may have asked for the next one, which is then already
       // built and current; it stands itself until its teardown.
-      if (terminado_ || !room_ || pf::SceneManager::loaded(nombreJugado_) != room_) return;
+      const pf::Scene* s = pf::SceneManager::loaded(nombreJugado_);
+      if (terminado_ || !room_ || !s || s->ownerId() != roomOwner_) return;
       if (room_->finNivel()) {
         terminado_ = true;
         const auto& t = room_->reloj().relojTexto;
@@ -736,7 +750,7 @@ class Stage3Fixture : public FightFixture {
 
   // The running room as the route player's: its bodies that shut tiles.
   bool beginRoute() {
-    room_ = room();
+    followRoom();
     vigilarFinal();
     if (!room_) return false;
     shut_.clear();
@@ -747,7 +761,7 @@ class Stage3Fixture : public FightFixture {
   }
   // Plays a route in the running room; true once its exit crystal is taken.
   bool playRoute(const std::vector<Parada>& route) {
-    return beginRoute() && playStops(route, 0, route.size()) && over() && room_->finNivel() && game().HP > 0;
+    return beginRoute() && playStops(route, 0, route.size()) && over() && finished() && game().HP > 0;
   }
   // Plays stops first..last - 1 of a route (after beginRoute()); false
   // when one fails.
@@ -801,6 +815,7 @@ class Stage3Fixture : public FightFixture {
 
   static constexpr float kTol = 2.5f;
   LevelScene* room_ = nullptr;
+  pf::OwnerId roomOwner_ = 0;
   bool terminado_ = false;
   std::string relojAlFinal_;
   std::function<void()> alTerminar_;

@@ -64,7 +64,7 @@ class ViraRoute : public Stage3Fixture {
     pf::SceneManager::gotoScene("level30", pf::Effect::Fade, 800);
     ASSERT_TRUE(stepUntilScene("level30", 90));
     for (int i = 0; i < 60 && pf::SceneManager::inTransition(); ++i) step();
-    room_ = room();
+    followRoom();
     ASSERT_TRUE(vira());
   }
 
@@ -232,7 +232,7 @@ class ViraRoute : public Stage3Fixture {
   // is asked for, else what was lost (the hero dead, or the time spent).
   std::string tryVira() {
     if (!vira()) return "level30 is not running";
-    room_ = room();
+    followRoom();
     approach();
     if (!vira()->peleando()) return "the fight did not start";
     const int f0 = pf::Engine::frame();

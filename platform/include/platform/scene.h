@@ -10,10 +10,11 @@
 // removeScene(name) calls destroy() and discards the scene and everything it
 // owns (timers, tweens, listeners, display objects, bodies).
 //
-// A change asked for while a transition runs, or from inside show(Will), is
-// queued and honoured after the running scene's due 0 ms timers have fired,
-// so a room's 0 ms teardown (which removes the room) always runs before the
-// room is built again. Scenes that are not removed keep their state.
+// A change asked for while a transition runs, from inside show(Will), or by
+// a caller that has a 0 ms timer still to fire, is queued and honoured in the
+// next frame, after its due 0 ms timers have fired: a room's 0 ms teardown
+// (which removes the room) always runs before the next scene is made, so no
+// frame shows both. Scenes that are not removed keep their state.
 #pragma once
 
 #include <functional>
