@@ -29,6 +29,7 @@ RoomConfig cartaDeathMatch2() {
   f.colocacion.inicial = kApariciones[1];
   f.colocacion.tiles = kApariciones;
   f.pielPorEnemigo = true;
+  f.golpeDy = 0;   // a zombie's blow shows centred on the hero
   c.pelea = f;
   c.sonidos.push_back(kAparece);
   c.pasos = {"movimientoFrame", "comprobarMuerteEnemigos", "EnemyMovimiento", "EnemyDamage",

@@ -213,6 +213,30 @@ TEST_F(LevelX, TheSkillButtonServesOnTheWayInAndStepsAsideForTheDialogue) {
   }
 }
 
+TEST_F(LevelX, ASkillLetGoWhileTheBoxIsOpenStaysLetGoAndItsConsoleLineNamesLevel20) {
+  presetSave("Cron_Sk.txt", "2");
+  bootBoss("levelX", 20, "BossShadow", 1);
+  EXPECT_TRUE(consoleHas("level = \tlevel20"));
+  EXPECT_FALSE(consoleHas("level = \tlevelX"));
+  freeze();
+  put(heroe(), kKeepStart.x, kKeepStart.y);
+  game().MP = game().MPMax = 200;
+  pressSkill();
+  step();
+  ASSERT_EQ(game().MP, 190);
+  ASSERT_TRUE(openDialogue());
+  ASSERT_FALSE(find("botonEnergyBall")) << "the box hides the skill button";
+  // The finger lifts where the hidden button is, while the box is open.
+  const Valores& v = game().valores;
+  release(v.botonSkill1X, v.botonSkill1Y, 2);
+  step();
+  EXPECT_FALSE(room()->accionState().usandoSkill);
+  const int mp = game().MP;
+  ASSERT_TRUE(closeDialogue());
+  step(90);
+  EXPECT_EQ(game().MP, mp) << "no cast after the skill was let go";
+}
+
 TEST_F(LevelX, EveryWayOutLeavesNothingOfTheFightRunning) {
   // The crystal, ShadowMan just dead, his last ball's turn and period still due.
   bootBoss("levelX", 20, "BossShadow", 1);

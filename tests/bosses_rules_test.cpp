@@ -135,6 +135,46 @@ TEST_F(BossRules, TheBossDeathHidesHisBallAtOnceAndEndsTheChain) {
   EXPECT_FALSE(bola()->timer().active()) << "no period runs after the refused throw";
 }
 
+TEST_F(BossRules, ABossTheSwordLeavesBelowNoHPLandsNoBlowBeforeHisDeath) {
+  struct Boss {
+    const char* escena;
+    int progreso;
+    const char* archivo;
+    bool espadaPrimero;   // the sword comes before his blow in a frame
+  };
+  for (const Boss& b : {Boss{"level10", 10, "BossForgotten", false}, Boss{"level20", 20, "BossShadow", true},
+                        Boss{"level30", 30, "BossVira", true}}) {
+    SCOPED_TRACE(b.escena);
+    bootBoss(b.escena, b.progreso, b.archivo, 1);
+    freeze();
+    ASSERT_TRUE(startFight());
+    parkFoes({1});   // Vira's zombies
+    for (int i = 1; i <= numEnemigos(); ++i) calm(i);
+    if (const BolaJefe* bola = boss()->bola()) bola->sprite()->isVisible = false;
+    game().HP = game().HPMax = 500;
+    const auto jefe = this->jefe();
+    turnAt("flechaDerecha", jefe->x - 200, jefe->y);
+    // Beside him, in the sword's box and within his reach.
+    put(heroe(), jefe->x - 20, jefe->y);
+    step();
+    // His blow ready in the swing's frame where it comes after the sword.
+    rec().EnemyHitLock[1] = !b.espadaPrimero;
+    rec().EnemyHP[1] = game().Atack - 1;
+    swing();
+    ASSERT_LT(rec().hp(1), 0) << "the sword struck him";
+    EXPECT_EQ(game().HP, 500) << "no blow in the frame the sword left him below 0 HP";
+    // Ready again in the next frame, before his death check in two of them.
+    rec().EnemyHitLock[1] = false;
+    step();
+    EXPECT_TRUE(rec().dead(1));
+    EXPECT_EQ(game().HP, 500) << "no blow in the frame he is found dead";
+    EXPECT_TRUE(room()->crystal()->isVisible);
+    step(30);
+    EXPECT_EQ(game().HP, 500);
+    EXPECT_FALSE(room()->finNivel());
+  }
+}
+
 TEST_F(BossRules, EveryFightThrowsItsFirstBallLeftFromShadowMansTile) {
   fightFrozen();
   auto b = bolaSprite();

@@ -210,6 +210,21 @@ TEST_F(Dm2, AZombieBuiltWithin33PixelsOfTheHeroHasNoFacingAndStandsEvenWithTaunt
   EXPECT_FLOAT_EQ(z2->x, x + 1);
 }
 
+TEST_F(Dm2, AZombiesBlowShowsCentredOnTheHero) {
+  bootFrozenHere();
+  still(1);
+  put(foe(1), kHere.x + 20, kHere.y - 10);
+  const int contacts = plays(kContact);
+  stepImmortal();
+  ASSERT_EQ(plays(kContact), contacts + 1) << "the zombie struck";
+  const auto fx = fight()->golpes().e1SwordAnimation;
+  ASSERT_TRUE(fx);
+  EXPECT_TRUE(fx->isVisible);
+  EXPECT_EQ(fx->sequence(), "on");
+  EXPECT_FLOAT_EQ(fx->x, heroe()->x);
+  EXPECT_FLOAT_EQ(fx->y, heroe()->y);
+}
+
 // ---- the end of a run ----
 
 class Dm2End : public Dm2 {

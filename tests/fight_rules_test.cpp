@@ -123,7 +123,8 @@ TEST_F(FightRules, AHeldAttackSwingsOnceEveryTwoSwingTimesAndHitsOncePerSwing) {
   turnAt("flechaDerecha", kHx, kHy);
   place(1, weapon()->x + 20, weapon()->y, 60);
   pressAttack();
-  // AttackSpeed 150: the swing and the lock after it each last 247.5 ms.
+  // AttackSpeed 150: the swing and the lock after it each last 247.5 ms, and
+  // the n-th swing is due n x 495 ms after the first.
   std::vector<int> hits, shown;
   for (int frame = 0; frame < 40; ++frame) {
     const double before = hp(1);
@@ -132,8 +133,8 @@ TEST_F(FightRules, AHeldAttackSwingsOnceEveryTwoSwingTimesAndHitsOncePerSwing) {
     if (weapon()->isVisible) shown.push_back(frame);
   }
   releaseAttack();
-  EXPECT_EQ(hits, (std::vector<int>{0, 16, 32}));
-  EXPECT_EQ(shown, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 16, 17, 18, 19, 20, 21, 22, 23, 32, 33, 34, 35, 36, 37, 38, 39}));
+  EXPECT_EQ(hits, (std::vector<int>{0, 15, 30}));
+  EXPECT_EQ(shown, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 15, 16, 17, 18, 19, 20, 21, 22, 30, 31, 32, 33, 34, 35, 36, 37}));
   EXPECT_DOUBLE_EQ(hp(1), 45);
 }
 
@@ -456,8 +457,8 @@ TEST_F(FightBalls, OneCastOfTwoBallsCostsTenMPAndArmsOneCoolDown) {
     if (game().MP < before) casts.push_back(frame);
   }
   releaseSkill();
-  // The cast pose 750 ms, then the cool-down 250 ms: about 1000 ms a cast.
-  EXPECT_EQ(casts, (std::vector<int>{0, 31, 62}));
+  // The cast pose 750 ms, then the cool-down 250 ms: a cast every 999.79 ms.
+  EXPECT_EQ(casts, (std::vector<int>{0, 30, 60}));
   EXPECT_EQ(game().MP, mp - 30);
   EXPECT_EQ(room()->hero().indiceBola, 7) << "two balls a cast, a spare after them";
   EXPECT_EQ(plays("audio/SE/Cron_Skill1.mp3"), 6);

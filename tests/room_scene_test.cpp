@@ -306,10 +306,9 @@ TEST_F(RoomScene, AHeldButtonSwingsOnceEveryTwoSwingTimes) {
   for (const char* level : {"1", "5"}) {
     presetSave("Cron_AS.txt", level);
     bootFrozen("level16", 320, 320);
-    // The swing and the lock after it each last AttackSpeed x 1.65 ms, each
-    // ending on the first frame at or after its time; a held button swings
-    // again in that frame.
-    const int period = 2 * static_cast<int>(std::ceil(game().AttackSpeed * 1.65 / (1000.0 / 30)));
+    // The swing and the lock after it each last AttackSpeed x 1.65 ms; held,
+    // the n-th swing starts on the first frame at or after n x their sum.
+    const double period = 2 * game().AttackSpeed * 1.65;
     turnAt("flechaDerecha", 320, 320);
     pressAttack();
     std::vector<int> starts;
@@ -323,7 +322,8 @@ TEST_F(RoomScene, AHeldButtonSwingsOnceEveryTwoSwingTimes) {
     releaseAttack();
     ASSERT_GE(starts.size(), 3u) << "AttackSpeed level " << level;
     for (size_t i = 1; i < starts.size(); ++i)
-      EXPECT_EQ(starts[i] - starts[i - 1], period) << "AttackSpeed level " << level << ", swing " << i;
+      EXPECT_EQ(starts[i] - starts[0], static_cast<int>(std::ceil(static_cast<double>(i) * period / pf::Engine::kFrameMs - 1e-6)))
+          << "AttackSpeed level " << level << ", swing " << i;
   }
 }
 

@@ -41,7 +41,7 @@ std::string BolaJefe::direccion() const {
 
 void BolaJefe::EnemyEnergyBall() {
   const FoeRecord& f = h_.foes;
-  if (!f.alive(1) || h_.finNivel || bola_->isVisible) return;
+  if (!f.canStrike(1) || h_.finNivel || bola_->isVisible) return;
   pf::Audio::play(lanzar_);
   bola_->setSequence("energy_ball");   // shown on its first frame, not played
   pf::TweenTo giro;
@@ -75,7 +75,7 @@ void BolaJefe::EnemyEnergyBallMovimiento() {
   }
   const auto& heroe = h_.heroe;
   const float reach = static_cast<float>(h_.game.valores.sheetPJSkill1Width) / 1.5f;
-  if (!heroe || !bola_->isVisible || h_.finNivel || !h_.foes.alive(1)) return;
+  if (!heroe || !bola_->isVisible || h_.finNivel || !h_.foes.canStrike(1)) return;
   if (std::fabs(heroe->x - bola_->x) > reach || std::fabs(heroe->y - bola_->y) > reach) return;
   bola_->isVisible = false;   // the period runs on: the next ball waits for it
   playEffectAt(h_.e1SkillAnimation, heroe->x, heroe->y);

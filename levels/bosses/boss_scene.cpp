@@ -72,7 +72,7 @@ const pf::SpritePtr& BossScene::jefe() const {
 }
 
 void BossScene::crearObjetosSala() {
-  pf::print("level = \t" + cfg_.nombreNivel);
+  pf::print("level = \t" + (jefe_.nombreConsola.empty() ? cfg_.nombreNivel : jefe_.nombreConsola));
   fondoEnemigo_->alpha = 0.85f;
   crearTextoJefe();
 }

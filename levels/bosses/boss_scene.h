@@ -30,6 +30,7 @@ struct BolaCard {
 
 struct BossCard {
   std::string nombreJefe;           // "ShadowMan": every boss asset is named after it
+  std::string nombreConsola;        // the name on the "level = " console line; empty: the scene's
   int Game::*nivel = nullptr;       // &Game::BossShadow; unset: no boss level, no label
   int primeraPelea = 0;             // the progress of the first fight ("20"); 0: never
   FoeStats primera;                 // the first fight's stats

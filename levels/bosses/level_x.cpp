@@ -43,6 +43,7 @@ RoomConfig levelXRoom() {
 
 BossCard levelXBoss() {
   BossCard b = level20Boss();
+  b.nombreConsola = "level20";   // it builds as the keep it copies
   b.nivel = nullptr;   // no boss level, no label
   b.primeraPelea = 0;
   b.primera = {1000, 1000, 7, 300, 25, 2, 576, false, 33};

@@ -66,6 +66,10 @@ void Fight::crear() {
     sonidos_[f] = pf::Audio::loadSound(f);
   foes_ = FoeRecord{};
   numGeneraciones_ = 0;
+  dedoAtaque_.reset();
+  dedoSkill_.reset();
+  sueltaDedos_.remove();
+  sueltaDedos_ = pf::Runtime::onTouch([this](const pf::TouchEvent& e) { return soltarDedo(e); });
   if (card_.oleadas) {
     generarOleada();
   } else if (card_.cantidad > 0) {
@@ -180,7 +184,7 @@ void Fight::EnemyDamage() {
   const auto& heroe = h_.rig.heroe;
   for (int i = 1; i <= foes_.numEnemigos; ++i) {
     if (h_.finNivel) return;   // after a fatal strike no later foe strikes
-    if (foes_.hitLock(i) || !foes_.alive(i)) continue;
+    if (foes_.hitLock(i) || !foes_.canStrike(i)) continue;
     const auto& foe = foes_.Enemy[i];
     const double c = foes_.contact(i);
     if (std::fabs(heroe->x - foe->x) > c || std::fabs(heroe->y - foe->y) > c) continue;
@@ -342,6 +346,7 @@ void Fight::retirarEnemigos(int first, int last) {
 }
 
 void Fight::quitarTimers() {
+  sueltaDedos_.remove();
   for (pf::Timer* t : {&skill_.timerSkill, &skill_.timerEnfriamientoSkill, &skill_.timerDesaparece,
                        &timerAtaque_, &timerEnfriamientoAtaque_, &timerOleada_, &timerColorHeroe_, &EnemyAttackTimer_})
     t->cancel();

@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,7 @@
 #include "shell/game.h"
 #include "shell/toolkit/combat_balls.h"
 #include "shell/toolkit/combat_effects.h"
+#include "shell/toolkit/combat_rhythm.h"
 #include "shell/toolkit/foe_record.h"
 #include "shell/toolkit/hero.h"
 
@@ -51,6 +53,9 @@ struct ObjetivoExtra {
 class Fight {
  public:
   Fight(FightHost host, FightCard card);
+  ~Fight() { sueltaDedos_.remove(); }
+  Fight(const Fight&) = delete;
+  Fight& operator=(const Fight&) = delete;
 
   // The room's set-up: the strike effect, the foes (a fixed set, or the first
   // wave) and the fight's sounds. The hero and the map must exist.
@@ -137,6 +142,10 @@ class Fight {
   bool enCajaEspada(Dir d, float wx, float wy, float fx, float fy) const;
   bool touchAtaque(const pf::TouchEvent& e);
   bool touchEnergyBall(const pf::TouchEvent& e);
+  // The screen-wide end of a hold: the finger that pressed the attack or
+  // skill button ends what it holds wherever it lifts, also while the
+  // controls are paused.
+  bool soltarDedo(const pf::TouchEvent& e);
   TileXY tileDe(int i) const;
 
   FightHost h_;
@@ -151,6 +160,9 @@ class Fight {
   std::vector<pf::Timer> locks_;   // each foe's contact lock, by index
   std::vector<pf::Timer> trazos_;  // each foe's stroke end, by index (golpeConArma)
   pf::ImageSheetPtr sheetArma_;    // a kind's own weapon sheet
+  std::optional<int> dedoAtaque_, dedoSkill_;   // the finger holding each button
+  pf::Listener sueltaDedos_;
+  Ritmo ritmoAtaque_, ritmoSkill_;   // a held button's beat: swing and lock, cast and cool-down
   pf::Timer timerAtaque_, timerEnfriamientoAtaque_, timerColorHeroe_, timerOleada_, EnemyAttackTimer_;
   std::vector<pf::Timer> tintes_;   // tinteAcumulado: every hit's own tint timer
   int numGeneraciones_ = 0;

@@ -43,8 +43,22 @@ bool Fight::touchAtaque(const pf::TouchEvent& e) {
   if (e.phase == pf::Phase::Began && !h_.accion.enfriamientoAtaque && !h_.finNivel) {
     play("audio/SE/" + heroName_ + ".mp3");
     h_.accion.atacando = true;
+    dedoAtaque_ = e.id;
   } else if (e.phase == pf::Phase::Ended) {
     h_.accion.atacando = false;
+  }
+  return false;
+}
+
+bool Fight::soltarDedo(const pf::TouchEvent& e) {
+  if (e.phase != pf::Phase::Ended && e.phase != pf::Phase::Cancelled) return false;
+  if (dedoAtaque_ == e.id) {
+    h_.accion.atacando = false;
+    dedoAtaque_.reset();
+  }
+  if (dedoSkill_ == e.id) {
+    h_.accion.usandoSkill = false;
+    dedoSkill_.reset();
   }
   return false;
 }
@@ -53,7 +67,10 @@ bool Fight::touchEnergyBall(const pf::TouchEvent& e) {
   const Game& g = h_.game;
   if (e.phase == pf::Phase::Began && !h_.finNivel) {
     if (g.MP >= g.valores.costeMPSkill1) {
-      if (!h_.accion.enfriamientoSkill) h_.accion.usandoSkill = true;
+      if (!h_.accion.enfriamientoSkill) {
+        h_.accion.usandoSkill = true;
+        dedoSkill_ = e.id;
+      }
     } else {
       play("audio/SE/Sleep.mp3");
     }
@@ -89,7 +106,9 @@ void Fight::ataquePJ() {
   Game& g = h_.game;
   a.enfriamientoAtaque = true;
   ataqueArmaAnimacion(g, h_.mira, sonidos_["audio/SE/" + heroName_ + "_Sword.mp3"], h_.rig, h_.botonAtaque);
-  timerAtaque_ = pf::Timers::after(swingTimeMs(g), [this] { botonAtaqueCoolDown(); });
+  // The swing and its lock, timed from when a held button's swing was due.
+  const double inicio = ritmoAtaque_.empezar(2 * swingTimeMs(g));
+  timerAtaque_ = pf::Timers::after(msHasta(inicio + swingTimeMs(g)), [this] { botonAtaqueCoolDown(); });
   // The swing's one hit test, against where the weapon stands this frame.
   const auto& arma = h_.rig.PJArma;
   const Dir d = h_.mira.dir();
@@ -114,10 +133,11 @@ void Fight::botonAtaqueCoolDown() {
     rig.heroe->setSequence(walkingSequence(d));
     rig.heroe->play();
   });
-  timerEnfriamientoAtaque_ = pf::Timers::after(swingTimeMs(h_.game), [this] { finEnfriamientoAtaque(); });
+  timerEnfriamientoAtaque_ = alMomento(ritmoAtaque_.fin(), [this] { finEnfriamientoAtaque(); });
 }
 
 void Fight::finEnfriamientoAtaque() {
+  ritmoAtaque_.liberar();
   h_.accion.enfriamientoAtaque = false;
   if (h_.botonAtaque) h_.botonAtaque->setFillColor(kWhite);
 }
@@ -135,6 +155,7 @@ void Fight::lanzarSkill() {
   power_ = powerBase_;
   if (tier >= 2 && heroName_ == "Cron") power_ = powerBase_ + g.Atack;
   if (tier >= 2 && heroName_ == "Gren") power_ = powerBase_ + (tier == 2 ? 15 : 30);
+  skill_.inicioCast = ritmoSkill_.empezar(h_.rig.cooldownSkill);
   lanzarBolas(g, h_.mira, sonidos_["audio/SE/" + heroName_ + "_Skill1.mp3"], h_.rig, h_.botonEnergyBall,
               skill_, [this] { graficoSkill(); });
 }
@@ -151,6 +172,7 @@ void Fight::botonEnergyBallCoolDown() {
   // The handler is attached again; attaching replaces, so one press stays one press.
   if (h_.botonEnergyBall)
     h_.botonEnergyBall->onTouch([this](const pf::TouchEvent& e) { return touchEnergyBall(e); });
+  ritmoSkill_.liberar();
   h_.accion.enfriamientoSkill = false;
   if (h_.botonEnergyBall) h_.botonEnergyBall->setFillColor(kWhite);
 }

@@ -1,6 +1,7 @@
 #include "shell/toolkit/combat_balls.h"
 
 #include "shell/toolkit/combat_common.h"
+#include "shell/toolkit/combat_rhythm.h"
 
 namespace ostrevia {
 
@@ -53,7 +54,8 @@ void throwToward(Dir d, const pf::Sound& sound, HeroRig& rig, const pf::SpritePt
 // a cast throws, its pose ends once and arms one cool-down.
 pf::Timer castTimer(const HeroRig& rig, SkillState& skill, std::function<void()> fn) {
   skill.timerSkill.cancel();
-  return pf::Timers::after(rig.cooldownSkill * 0.75, [fn = std::move(fn)] {
+  const double pose = rig.cooldownSkill * 0.75;
+  return pf::Timers::after(skill.inicioCast ? msHasta(*skill.inicioCast + pose) : pose, [fn = std::move(fn)] {
     if (fn) fn();
   });
 }
@@ -98,9 +100,11 @@ void EnergyBallSimpleGraficoPJ(bool finNivel, const Facing& mira, HeroRig& rig, 
     rig.heroe->setSequence(std::string("walking_") + combat::dirName(d));
     rig.heroe->play();
   });
-  skill.timerEnfriamientoSkill = pf::Timers::after(rig.cooldownSkill * 0.25, [fn = std::move(alEnfriar)] {
+  auto enfriado = [fn = std::move(alEnfriar)] {
     if (fn) fn();
-  });
+  };
+  skill.timerEnfriamientoSkill = skill.inicioCast ? alMomento(*skill.inicioCast + rig.cooldownSkill, std::move(enfriado))
+                                                  : pf::Timers::after(rig.cooldownSkill * 0.25, std::move(enfriado));
 }
 
 void EnergyBallSimpleGraficoBola(const Game&, const Facing& mira, const pf::Sound& PJSkillSound,

@@ -27,6 +27,9 @@ struct SkillState {
   pf::Timer timerEnfriamientoSkill;   // end of the cool-down
   pf::Timer timerDesaparece;          // the latest ball's end of flight
   std::vector<pf::Timer> timersDesaparece;   // every thrown ball's, so a teardown ends them all
+  // When the running cast counts from (game clock, ms), for a held button's
+  // beat (Ritmo); unset, the pose and cool-down count from the moment they start.
+  std::optional<double> inicioCast;
 };
 
 // Skill tier of a Skill stat: 0 (none), 1, 2, or 3 for 3 and more.
@@ -59,13 +62,14 @@ void EnergyBallSimpleCrear(Game& game, HeroRig& rig);
 // Hides ball i (it keeps its layer and flags; a hidden ball neither moves nor hits).
 void EnergyBallSimpleDesaparece(int i, HeroRig& rig);
 // End of the cast pose: unless finNivel, the hero walks his facing again and
-// timerEnfriamientoSkill calls `alEnfriar` after cooldownSkill x 0.25 ms.
+// timerEnfriamientoSkill calls `alEnfriar` after cooldownSkill x 0.25 ms, or
+// cooldownSkill ms after inicioCast when that is set (at once if that has come).
 void EnergyBallSimpleGraficoPJ(bool finNivel, const Facing& mira, HeroRig& rig, SkillState& skill,
                                std::function<void()> alEnfriar);
 // Throws ball i at tier 1 (GraficoBola) or tier 2 and more (DosGraficoBola):
 // skill pose, sound, ball shown on the hero with its look and spin, skill
 // button tinted, flight flags set, and timerSkill calls `alTerminarCast`
-// after cooldownSkill x 0.75 ms. A timerSkill still pending is replaced, so
+// after cooldownSkill x 0.75 ms (counted from inicioCast when that is set). A timerSkill still pending is replaced, so
 // the balls of one cast end it once.
 void EnergyBallSimpleGraficoBola(const Game& game, const Facing& mira, const pf::Sound& PJSkillSound,
                                  HeroRig& rig, int i, const pf::ObjectPtr& botonEnergyBall,

@@ -79,6 +79,9 @@ struct FoeRecord {
   double hpMax(int i) const { return number(EnemyHPMax, i); }
   // Alive: built (has a sprite) and not dead.
   bool alive(int i) const { return foe(i) && !dead(i); }
+  // May strike: alive with HP left. A foe brought to 0 HP lands no blow in
+  // the frames before its death check finds it.
+  bool canStrike(int i) const { return alive(i) && hp(i) > 0; }
 
   // The facing: the first flag set in the order left, right, up, down.
   std::optional<Dir> facing(int i) const {

@@ -52,7 +52,7 @@ class ViraRoute : public Stage3Fixture {
   static constexpr float kKeepSide = 24;
   // Off the middle of the box by more than kAcross, the finger keeps her in
   // it; on the way, the hero is lined up within kLineUp before he goes at her.
-  static constexpr float kAcross = 10, kLineUp = 8;
+  static constexpr float kAcross = 12, kLineUp = 8;
   // Nearer than this along his facing, with a zombie between, she is just
   // beyond the sword: the zombie is cut down first.
   static constexpr float kBeyond = 110;
