@@ -58,6 +58,7 @@ TEST_F(FightHold, HeldSwordAndSkillKeepTheirBeatAtEveryAttackSpeedOfTheStatTable
   for (const auto& [speed, who] : speeds) {
     SCOPED_TRACE(who.first + " AttackSpeed " + std::to_string(speed));
     presetSave("PJ.txt", who.first);
+    presetSave(who.first + "_unlock.txt", "1");   // a bought hero is played only once owned
     presetSave(who.first + "_AS.txt", std::to_string(who.second));
     presetSave(who.first + "_Sk.txt", "2");   // one ball a cast
     bootHeld();
