@@ -41,6 +41,7 @@ Texts makeEnglish() {
   t.mapaRotoText = "This room cannot be loaded";
   t.mapaMundoRotoText = "The world map cannot be loaded";
   t.mapaRotoAyudaText = "Its map file is damaged or missing. Please report this line:";
+  t.mapaNoAdmitidoAyudaText = "Its map file is saved in a form the game does not read. Please report this line:";
 
   t.info =
       "Att = Basic damage of your hero's weapon attack\n"

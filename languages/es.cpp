@@ -41,6 +41,8 @@ Texts makeSpanish() {
   t.mapaRotoText = "No se puede cargar esta sala";
   t.mapaMundoRotoText = "No se puede cargar el mapa del mundo";
   t.mapaRotoAyudaText = "Su archivo de mapa está dañado o falta. Por favor, informa de esta línea:";
+  t.mapaNoAdmitidoAyudaText =
+      "Su archivo de mapa está guardado en una forma que el juego no lee. Por favor, informa de esta línea:";
 
   t.info =
       "Att = Daño básico del ataque con el arma de tu héroe\n"

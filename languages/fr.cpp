@@ -41,6 +41,8 @@ Texts makeFrench() {
   t.mapaRotoText = "Impossible de charger cette salle";
   t.mapaMundoRotoText = "Impossible de charger la carte du monde";
   t.mapaRotoAyudaText = "Son fichier de carte est abîmé ou absent. Merci de signaler cette ligne :";
+  t.mapaNoAdmitidoAyudaText =
+      "Son fichier de carte est enregistré sous une forme que le jeu ne lit pas. Merci de signaler cette ligne :";
 
   t.info =
       "Att = Dégâts de base de l'attaque avec l'arme de ton héros\n"

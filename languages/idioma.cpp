@@ -70,6 +70,7 @@ void forEachText(const Texts& t,
   OSTREVIA_TEXT(mapaRotoText);
   OSTREVIA_TEXT(mapaMundoRotoText);
   OSTREVIA_TEXT(mapaRotoAyudaText);
+  OSTREVIA_TEXT(mapaNoAdmitidoAyudaText);
   OSTREVIA_TEXT(info);
   OSTREVIA_TEXT(creditosRolesText);
   OSTREVIA_TEXT(creditosPersonasText);

@@ -49,6 +49,7 @@ struct Texts {
   std::string mapaRotoText;          // a room whose map cannot be loaded
   std::string mapaMundoRotoText;     // the world map's own map
   std::string mapaRotoAyudaText;     // above the loader's line
+  std::string mapaNoAdmitidoAyudaText;   // the same, for a valid map in a form the game does not take
 
   // long texts
   std::string info;                   // seven lines: Att, Ats, Pow, HP, MP, Speed, Skill

@@ -235,11 +235,14 @@ void LevelScene::crearTextoNivel() {
 }
 
 void LevelScene::cargarMapa() {
-  std::string error;
-  mapa_ = pf::TileMap::load(cfg_.mapFile, &error);
+  // Checked whole here: a map without the layers the room puts its sprites
+  // on, or without walls, is refused as one that cannot be read.
+  MapaDeEscena cargado = cargarMapaDeEscena(cfg_.mapFile);
+  mapa_ = std::move(cargado.mapa);
   if (!mapa_) {
-    pf::print(cfg_.nombreNivel + ": cannot load its map: " + error);
-    mapaError_ = error.empty() ? cfg_.mapFile + ": cannot be loaded" : error;
+    pf::print(cfg_.nombreNivel + ": cannot load its map: " + cargado.error);
+    mapaError_ = cargado.error;
+    mapaNoAdmitido_ = cargado.noAdmitido;
     return;
   }
   mapa_->setTrackingLevel(1);
@@ -260,7 +263,8 @@ void LevelScene::mostrarAvisoMapa() {
                       {.titulo = T.mapaRotoText,
                        .error = mapaError_,
                        .destino = cfg_.salidaSinMapa,
-                       .etiqueta = reto ? T.deathMatchTittle : T.worldMapText},
+                       .etiqueta = reto ? T.deathMatchTittle : T.worldMapText,
+                       .noAdmitido = mapaNoAdmitido_},
                       [this] {
                         tornDown_ = true;
                         // Nothing of this room may be touched after this line.

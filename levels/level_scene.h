@@ -298,6 +298,7 @@ class LevelScene : public pf::Scene {
   bool continueSiControl_ = false, continueNoControl_ = false;
   bool built_ = false, tornDown_ = false;
   std::string mapaError_;
+  bool mapaNoAdmitido_ = false;
   std::unique_ptr<AvisoMapa> avisoMapa_;
   bool controlesPausados_ = false, movimientoPausado_ = false;
 };

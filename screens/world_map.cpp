@@ -42,7 +42,8 @@ class WorldMap : public pf::Scene {
     pf::print("level = worldMap");
 
     std::string error;
-    mapa_ = pf::TileMap::load("maps/worldMap.json", &error);
+    pf::MapFault fault = pf::MapFault::None;
+    mapa_ = pf::TileMap::load("maps/worldMap.json", &error, &fault);
     if (mapa_) {
       mapa_->group()->x = kMapaX;
       mapa_->group()->y = kMapaY;
@@ -50,7 +51,7 @@ class WorldMap : public pf::Scene {
       view().insert(mapa_->group());
     } else {
       pf::print("worldMap: no se pudo cargar el mapa (" + error + ")");
-      mostrarAvisoMapa(T, error);
+      mostrarAvisoMapa(T, error, fault == pf::MapFault::Unsupported);
       return;
     }
 
@@ -106,14 +107,15 @@ class WorldMap : public pf::Scene {
  private:
   // Without its map the scene is only the notice, whose button leads back
   // to the menu; nothing else of the scene is built.
-  void mostrarAvisoMapa(const Texts& T, const std::string& error) {
+  void mostrarAvisoMapa(const Texts& T, const std::string& error, bool noAdmitido) {
     titulo_->removeSelf();
     titulo_.reset();
     aviso_.mostrar(game_,
                    {.titulo = T.mapaMundoRotoText,
                     .error = error.empty() ? "maps/worldMap.json: cannot be loaded" : error,
                     .destino = "menu",
-                    .etiqueta = T.backWorldMapText},
+                    .etiqueta = T.backWorldMapText,
+                    .noAdmitido = noAdmitido},
                    [] { pf::SceneManager::removeScene("worldMap"); });
   }
 

@@ -21,6 +21,34 @@ constexpr pf::Color kNegro{0, 0, 0};
 
 }  // namespace
 
+MapaDeEscena cargarMapaDeEscena(const std::string& archivo, const NecesidadesMapa& necesita) {
+  MapaDeEscena out;
+  pf::MapFault fault = pf::MapFault::None;
+  out.mapa = pf::TileMap::load(archivo, &out.error, &fault);
+  if (!out.mapa) {
+    if (out.error.empty()) out.error = archivo + ": cannot be loaded";
+    out.noAdmitido = fault == pf::MapFault::Unsupported;
+    return out;
+  }
+  std::vector<std::string> faltan;
+  for (const std::string& capa : necesita.capas)
+    if (!out.mapa->layer(capa)) faltan.push_back("\"" + capa + "\"");
+  std::string falta;
+  if (faltan.size() == 1) falta = "has no layer " + faltan[0];
+  if (faltan.size() > 1) {
+    falta = "has no layers ";
+    for (std::size_t i = 0; i < faltan.size(); ++i)
+      falta += (i == 0 ? "" : i + 1 == faltan.size() ? " and " : ", ") + faltan[i];
+  }
+  if (falta.empty() && necesita.paredes && !out.mapa->hasWalls())
+    falta = "has no walls (no tile or object with the property \"collision\")";
+  if (falta.empty()) return out;
+  out.mapa->destroy();
+  out.mapa.reset();
+  out.error = archivo + ": " + falta;
+  return out;
+}
+
 std::string lineasEnAncho(const std::string& texto, const pf::TextOptions& opts, float ancho) {
   pf::TextOptions o = opts;
   o.text = texto;
@@ -52,7 +80,7 @@ void AvisoMapa::mostrar(const Game& game, AvisoMapaCard card, std::function<void
 
   pf::TextOptions ayuda{.text = "", .x = kCentroX, .y = kAyudaY, .font = pf::Font::System, .fontSize = 16,
                         .align = pf::Align::Center};
-  ayuda.text = lineasEnAncho(T.mapaRotoAyudaText, ayuda, kAnchoTexto);
+  ayuda.text = lineasEnAncho(card_.noAdmitido ? T.mapaNoAdmitidoAyudaText : T.mapaRotoAyudaText, ayuda, kAnchoTexto);
   ajustarAncho(showing_.text(ayuda, kGrisClaro, "ayudaAvisoMapa"), kAnchoTexto);
 
   // The loader's line, whole: wrapped to the width, then shrunk (both axes

@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/platform.h"
 #include "shell/game.h"
@@ -23,7 +24,28 @@ struct AvisoMapaCard {
   std::string error;      // the loader's line: "maps/level2laberinto.json: ..."
   std::string destino;    // the scene the button leads to
   std::string etiqueta;   // the button's label
+  bool noAdmitido = false;   // a valid map in a form the game does not take (not a damaged one)
 };
+
+// The layers every room, boss fight, challenge, the tutorial and the
+// cutscenes put their sprites on.
+inline const std::vector<std::string> kCapasDeSala = {"terreno", "paredes", "objetos", "objetosSuperioresHeroe"};
+
+// What a scene needs of its map besides loading: its layers, and walls.
+struct NecesidadesMapa {
+  std::vector<std::string> capas = kCapasDeSala;
+  bool paredes = true;   // some tile or object makes a wall
+};
+
+// A scene's map, loaded and checked against what the scene needs of it.
+struct MapaDeEscena {
+  pf::TileMapPtr mapa;        // nullptr when it cannot be used (nothing of it is left)
+  std::string error;          // the line for the notice: "maps/x.json: has no layer \"objetos\""
+  bool noAdmitido = false;
+};
+// Loads `archivo`; a map that loads but lacks what `necesita` asks is
+// destroyed at once and named with what it lacks.
+MapaDeEscena cargarMapaDeEscena(const std::string& archivo, const NecesidadesMapa& necesita = {});
 
 class AvisoMapa {
  public:

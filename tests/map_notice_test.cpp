@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "languages/texts.h"
 #include "level_support.h"
 #include "shell/map_notice.h"
 #include "support/legible.h"
@@ -96,6 +97,10 @@ void PrintTo(const Caso& c, std::ostream* os) { *os << c.escena; }
 
 const Caso kSala{"level2", "maps/level2laberinto.json", "This room cannot be loaded", "worldMap", "WorldMap"};
 const Caso kMundo{"worldMap", "maps/worldMap.json", "The world map cannot be loaded", "menu", "Menu"};
+// A valid map in a form the game does not read: the help line says so.
+const Caso kIsometrica{"level10", "maps/level10.json", "This room cannot be loaded", "worldMap", "WorldMap",
+                       R"({"width": 40, "height": 30, "tilewidth": 32, "tileheight": 32, "orientation": "isometric",
+                           "layers": []})"};
 
 class MapNotice : public LevelFixture {
  public:
@@ -196,12 +201,86 @@ INSTANTIATE_TEST_SUITE_P(
       return std::string(i.param.escena) + (i.param.contenido ? "" : "_missing");
     });
 
+// The built map `mapa` with each of `cambios` (from, to) made everywhere in it.
+std::string mapaCambiado(const std::string& mapa, const std::vector<std::pair<std::string, std::string>>& cambios) {
+  std::ifstream in(fs::path(pf::System::assetDir()) / mapa, std::ios::binary);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  std::string text = ss.str();
+  for (const auto& [from, to] : cambios) {
+    EXPECT_NE(text.find(from), std::string::npos) << mapa << ": " << from;
+    for (auto at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+      text.replace(at, from.size(), to);
+  }
+  return text;
+}
+
+// A layer of the built map under another name.
+std::pair<std::string, std::string> sinCapa(const std::string& capa) {
+  return {"\"name\": \"" + capa + "\"", "\"name\": \"" + capa + "_antigua\""};
+}
+
+struct Falta {
+  const char* escena;
+  const char* mapa;
+  std::vector<std::pair<std::string, std::string>> cambios;   // none: the map is missing
+  const char* dice;       // after "FILE: "
+  bool noAdmitido;
+  const char* destino;
+};
+
+// A map that loads but lacks what its scene needs (a layer, every layer,
+// its walls), or a valid map in a form the game does not take: checked at
+// load, in rooms, a boss fight, a challenge, the tutorial and a cutscene.
+// The notice names the map and what is wrong; its help line says which of
+// the two it is; nothing of the scene's play is built.
+TEST_F(MapNotice, AMapWithoutWhatItsSceneNeedsIsRefusedAtLoad) {
+  const Falta faltas[] = {
+      {"level2", "maps/level2laberinto.json", {sinCapa("objetos")}, "has no layer \"objetos\"", false, "worldMap"},
+      {"level20", "maps/level20.json", {sinCapa("paredes")}, "has no layer \"paredes\"", false, "worldMap"},
+      {"deathMatch1", "maps/deathMatch1.json", {{"\"name\": \"collision\"", "\"name\": \"colision\""}},
+       "has no walls (no tile or object with the property \"collision\")", false, "deathMatch"},
+      {"tutorial", "maps/tutorial.json",
+       {sinCapa("terreno"), sinCapa("paredes"), sinCapa("objetos"), sinCapa("objetosSuperioresHeroe")},
+       "has no layers \"terreno\", \"paredes\", \"objetos\" and \"objetosSuperioresHeroe\"", false, "worldMap"},
+      {"intro1", "maps/intro1.json", {sinCapa("objetosSuperioresHeroe")}, "has no layer \"objetosSuperioresHeroe\"",
+       false, "worldMap"},
+      {"intro2", "maps/intro2.json", {}, "file not found", false, "worldMap"},
+      {"level10", "maps/level10.json", {{"\"orientation\": \"orthogonal\"", "\"orientation\": \"isometric\""}},
+       "orientation \"isometric\" (only orthogonal maps)", true, "worldMap"},
+  };
+  for (const Falta& f : faltas) {
+    SCOPED_TRACE(f.escena);
+    boot("menu");
+    ASSERT_TRUE(stepUntilScene("menu"));
+    const std::string contenido = f.cambios.empty() ? "" : mapaCambiado(f.mapa, f.cambios);
+    assets_ = std::make_unique<AssetsWithBrokenMap>(f.mapa, f.cambios.empty() ? nullptr : contenido.c_str());
+    assets_->use();
+    const std::string error = std::string(f.mapa) + ": " + f.dice;
+    pf::SceneManager::gotoScene(f.escena, pf::Effect::Fade, 800);
+    ASSERT_TRUE(stepUntilScene(f.escena));
+    step();
+    EXPECT_EQ(joinedLines(textOf("errorAvisoMapa")), error);
+    const Texts& T = idiomaControl(game());
+    EXPECT_EQ(joinedLines(textOf("ayudaAvisoMapa")), f.noAdmitido ? T.mapaNoAdmitidoAyudaText : T.mapaRotoAyudaText);
+    EXPECT_TRUE(consoleHas(std::string(f.escena) + ": cannot load its map: " + error));
+    for (const char* t : {"PJ", "Daz", "relojTexto", "flechaArriba", "Enemy[1]"}) EXPECT_EQ(find(t), nullptr) << t;
+    pf::Scene* s = pf::SceneManager::current();
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(pf::Timers::count(s->ownerId()) + pf::Physics::bodyCount(s->ownerId()), 0);
+    tapTitle("botonAvisoMapa");
+    ASSERT_TRUE(stepUntilScene(f.destino));
+    EXPECT_EQ(pf::SceneManager::loaded(f.escena), nullptr);
+    assets_.reset();
+  }
+}
+
 // The notice in every language: every line inside the screen and clear of
 // the others, the label on its button.
 TEST_F(MapNotice, IsLegibleInEveryLanguage) {
   const std::vector<std::string> titulos = {"tituloAvisoMapa", "ayudaAvisoMapa", "errorAvisoMapa", "botonAvisoMapa"};
   for (const char* idioma : {"en", "es", "fr"}) {
-    for (const Caso& c : {kSala, kMundo}) {
+    for (const Caso& c : {kSala, kMundo, kIsometrica}) {
       SCOPED_TRACE(std::string(idioma) + " " + c.escena);
       enterBroken(c, idioma);
       step();

@@ -5,15 +5,22 @@
 // headless runs never open one.
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cstdio>
+#include <filesystem>
 #include <sstream>
 
+#include "asset_file.h"
 #include "internal.h"
+#include "regular_file.h"
 #include "platform/audio.h"
 #include "platform/storage.h"
+
+namespace fs = std::filesystem;
 
 namespace pf {
 
@@ -112,18 +119,34 @@ void haltDevice(int ch) {
   else Mix_HaltChannel(mixChannel(ch));
 }
 
-bool readable(const std::string& path) {
-  SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
-  if (!rw) return false;
-  SDL_RWclose(rw);
+bool readable(const std::string& path, std::string* why) {
+  const int fd = detail::openAssetFile(path, detail::kMaxSoundBytes, "sound", why);
+  if (fd < 0) return false;
+  ::close(fd);
   return true;
+}
+
+// The music type by the file's ending, as Mix_LoadMUS takes it from a name.
+Mix_MusicType musicTypeOf(const std::string& file) {
+  std::string ext = fs::path(file).extension().string();
+  std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+  if (ext == ".wav") return MUS_WAV;
+  if (ext == ".ogg") return MUS_OGG;
+  if (ext == ".opus") return MUS_OPUS;
+  if (ext == ".flac") return MUS_FLAC;
+  if (ext == ".mp3" || ext == ".mpg" || ext == ".mpeg" || ext == ".mad") return MUS_MP3;
+  if (ext == ".mid" || ext == ".midi" || ext == ".kar") return MUS_MID;
+  return MUS_NONE;   // told by its first bytes
 }
 
 // Makes sure the sound has the decoded form its channel needs (device only).
 bool prepare(SoundData& d, bool asMusic, std::string* why) {
+  if ((asMusic && d.music) || (!asMusic && d.chunk)) return true;
   const std::string path = System::assetPath(d.file);
-  if (asMusic && !d.music) d.music = Mix_LoadMUS(path.c_str());
-  if (!asMusic && !d.chunk) d.chunk = Mix_LoadWAV(path.c_str());
+  SDL_RWops* rw = detail::openAssetStream(path, detail::kMaxSoundBytes, "sound", why);
+  if (!rw) return false;
+  if (asMusic) d.music = Mix_LoadMUSType_RW(rw, musicTypeOf(d.file), 1);   // streams from it, closes it
+  else d.chunk = Mix_LoadWAV_RW(rw, 1);
   if ((asMusic && d.music) || (!asMusic && d.chunk)) return true;
   if (why) *why = Mix_GetError();
   return false;
@@ -134,8 +157,8 @@ std::shared_ptr<SoundData> makeSound(const std::string& file, bool stream) {
   auto d = std::make_shared<SoundData>();
   d->file = file;
   d->stream = stream;
-  std::string why = "file not found";
-  d->ok = readable(System::assetPath(file));
+  std::string why;
+  d->ok = readable(System::assetPath(file), &why);
   if (d->ok && st().device) d->ok = prepare(*d, stream, &why);
   if (!d->ok) {
     print("audio: cannot load " + file + " (" + why + ")");

@@ -1,8 +1,9 @@
 // The documents folder: safe relative paths and atomic writes.
 #include "platform/storage.h"
 
+#include "regular_file.h"
+
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -171,22 +172,16 @@ std::optional<std::string> Storage::readText(const std::string& relative, std::s
     e.reason = "invalid path";
     return std::nullopt;
   }
-  // Non-blocking, so that a named pipe never holds the game; the checks are
-  // made on what was opened, not on the name.
-  const int fd = ::open(p.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  detail::OpenFailure failure;
+  std::uintmax_t size = 0;
+  const int fd = detail::openRegularFile(p, &failure, &size);
   if (fd < 0) {
-    e.missing = errno == ENOENT;
-    e.reason = std::strerror(errno);
-    return std::nullopt;
-  }
-  struct stat st {};
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    e.reason = S_ISDIR(st.st_mode) ? "is a folder" : "is not a regular file";
-    ::close(fd);
+    e.missing = failure.missing;
+    e.reason = failure.reason;
     return std::nullopt;
   }
   std::string data;
-  data.reserve(std::min<std::size_t>(maxBytes, std::size_t(st.st_size)));
+  data.reserve(std::min<std::size_t>(maxBytes, std::size_t(size)));
   char chunk[4096];
   while (data.size() < maxBytes) {
     const std::size_t want = std::min(sizeof chunk, maxBytes - data.size());

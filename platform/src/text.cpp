@@ -1,5 +1,6 @@
 // Texts: fonts, line layout (breaks, tabs, wrapping in a box) and their textures.
 #include <SDL_ttf.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -8,10 +9,12 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "asset_file.h"
 #include "engine_internal.h"
 #include "internal.h"
 #include "platform/display.h"
 #include "platform/storage.h"
+#include "regular_file.h"
 #include "text_internal.h"
 
 namespace pf {
@@ -49,8 +52,8 @@ void reportOnce(const std::string& key, const std::string& line) {
 
 std::string systemFontPath(bool bold) {
   for (const char* p : bold ? kBold : kRegular) {
-    if (SDL_RWops* f = SDL_RWFromFile(p, "rb")) {
-      SDL_RWclose(f);
+    if (const int fd = detail::openRegularFile(p, nullptr); fd >= 0) {
+      ::close(fd);
       return p;
     }
   }
@@ -60,7 +63,9 @@ std::string systemFontPath(bool bold) {
   return {};
 }
 
-TTF_Font* openFont(const std::string& path, int px) {
+// The font at `path` in `px` pixels, opened once; nullptr (and, the first
+// time, a console line saying why) when it cannot be.
+TTF_Font* openFont(const std::string& path, int px, const std::string& shownAs = "") {
   auto& s = S();
   if (!s.ttfReady) {
     if (TTF_Init() != 0) {
@@ -71,9 +76,16 @@ TTF_Font* openFont(const std::string& path, int px) {
   }
   auto key = std::make_pair(path, px);
   if (auto it = s.fonts.find(key); it != s.fonts.end()) return it->second;
-  TTF_Font* f = TTF_OpenFont(path.c_str(), px);
-  if (!f) reportOnce(path, "font not loaded: " + path + ": " + TTF_GetError());
-  s.fonts[key] = f;
+  std::string why;
+  SDL_RWops* rw = detail::openAssetStream(path, detail::kMaxFontBytes, "font", &why);
+  TTF_Font* f = rw ? TTF_OpenFontRW(rw, 1, px) : nullptr;
+  if (rw && !f) why = TTF_GetError();
+  if (!f && shownAs.empty()) reportOnce(path, "font not loaded: " + path + ": " + why);
+  if (!f && !shownAs.empty())   // an asset font: the system font stands in
+    reportOnce(path, (why == "file not found" ? "font not found: " + shownAs + " (" + path + ")"
+                                              : "font not loaded: " + shownAs + " (" + path + "): " + why) +
+                         ": using the system font");
+  if (rw) s.fonts[key] = f;   // a file that is not there yet may be there later
   return f;
 }
 
@@ -107,13 +119,7 @@ namespace detail {
 TTF_Font* fontFor(const TextOptions& o, int px) {
   px = std::max(1, px);
   if (o.font == Font::File) {
-    std::string path = System::assetPath(o.fontFile);
-    if (SDL_RWops* f = SDL_RWFromFile(path.c_str(), "rb")) {
-      SDL_RWclose(f);
-      if (TTF_Font* font = openFont(path, px)) return font;
-    } else {
-      reportOnce(path, "font not found: " + o.fontFile + " (" + path + "): using the system font");
-    }
+    if (TTF_Font* font = openFont(System::assetPath(o.fontFile), px, o.fontFile)) return font;
   }
   std::string sys = systemFontPath(o.font == Font::SystemBold);
   return sys.empty() ? nullptr : openFont(sys, px);

@@ -1,6 +1,5 @@
 // Textures: pixels kept in memory, SDL textures made for the current renderer.
-#include <SDL_image.h>
-
+#include "asset_file.h"
 #include "engine_internal.h"
 #include "internal.h"
 #include "platform/storage.h"
@@ -33,9 +32,10 @@ std::shared_ptr<Texture> textureFromSurface(SDL_Surface* surface, std::string na
 
 std::shared_ptr<Texture> loadTexturePath(const std::string& path, const std::string& name,
                                          std::string* error) {
-  SDL_Surface* s = IMG_Load(path.c_str());
+  std::string why;
+  SDL_Surface* s = loadImageFile(path, &why);
   if (!s) {
-    if (error) *error = name + ": " + IMG_GetError();
+    if (error) *error = name + ": " + why;
     return nullptr;
   }
   auto t = textureFromSurface(s, name);

@@ -3,7 +3,6 @@
 #include "texture_preload.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <chrono>
@@ -19,6 +18,7 @@
 #include <unistd.h>
 #endif
 
+#include "asset_file.h"
 #include "internal.h"
 #include "platform/display.h"
 #include "platform/storage.h"
@@ -64,7 +64,7 @@ void lowerPriority() {
 
 // The file as an RGBA32 surface, as detail::loadTexturePath makes it; nullptr on failure.
 SDL_Surface* decode(const std::string& path) {
-  SDL_Surface* s = IMG_Load(path.c_str());
+  SDL_Surface* s = loadImageFile(path, nullptr);
   if (!s || s->format->format == SDL_PIXELFORMAT_RGBA32) return s;
   SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
   SDL_FreeSurface(s);

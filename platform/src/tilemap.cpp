@@ -53,7 +53,8 @@ TileMap::TileMap() : impl_(std::make_unique<Impl>()) {}
 
 TileMap::~TileMap() = default;
 
-std::shared_ptr<TileMap> TileMap::load(const std::string& file, std::string* error) {
+std::shared_ptr<TileMap> TileMap::load(const std::string& file, std::string* error, MapFault* fault) {
+  if (fault) *fault = MapFault::None;
   const fs::path rel(file);
   std::string why;
   if (file.empty() || rel.is_absolute()) why = "not a path inside the asset folder";
@@ -62,17 +63,18 @@ std::shared_ptr<TileMap> TileMap::load(const std::string& file, std::string* err
   if (!why.empty()) {
     print(joinWhy(file, why));
     if (error) *error = joinWhy(file, why);
+    if (fault) *fault = MapFault::Damaged;
     return nullptr;
   }
-  auto map = loadFrom(System::assetPath(file), System::assetDir(), file, error);
+  auto map = loadFrom(System::assetPath(file), System::assetDir(), file, error, fault);
   return map;
 }
 
-std::shared_ptr<TileMap> TileMap::loadPath(const std::string& path, std::string* error) {
+std::shared_ptr<TileMap> TileMap::loadPath(const std::string& path, std::string* error, MapFault* fault) {
   // Outside the asset folder the folder above the map's own stands for it,
   // as in the asset tree ("maps/x.json" next to "tilesets/").
   const fs::path full = fs::absolute(path).lexically_normal();
-  return loadFrom(full.string(), full.parent_path().parent_path().string(), path, error);
+  return loadFrom(full.string(), full.parent_path().parent_path().string(), path, error, fault);
 }
 
 namespace {
@@ -194,14 +196,17 @@ class LayerBuilder {
 }  // namespace
 
 std::shared_ptr<TileMap> TileMap::loadFrom(const std::string& mapPath, const std::string& root,
-                                           const std::string& name, std::string* error) {
+                                           const std::string& name, std::string* error, MapFault* fault) {
+  if (fault) *fault = MapFault::None;
+  bool unsupported = false;
   auto report = [&](const std::string& why) -> std::shared_ptr<TileMap> {
     print(joinWhy(name, why));
     if (error) *error = joinWhy(name, why);
+    if (fault) *fault = unsupported ? MapFault::Unsupported : MapFault::Damaged;
     return nullptr;
   };
   std::string why;
-  auto data = detail::cachedMap(mapPath, root, &why);
+  auto data = detail::cachedMap(mapPath, root, &why, &unsupported);
   if (!data) return report(why);
 
   // Tileset images, relative to the asset folder (or the map's root).
@@ -211,14 +216,15 @@ std::shared_ptr<TileMap> TileMap::loadFrom(const std::string& mapPath, const std
   for (const auto& ts : data->tilesets) {
     std::string err;
     auto tex = images.load(ts.image, ts.imagePath, ts.transparent, &err);
-    if (!tex) return report("tileset image " + ts.image + ": " + (err.empty() ? "cannot be loaded" : err));
+    const std::string named = ts.label();
+    if (!tex) return report(named + " image " + (err.empty() ? ts.image + ": cannot be loaded" : err));
     // In 64 bits: a tileset's numbers may be anything up to the int range.
     const long long cols = ts.columns, tile = data->tileSize;
     const long long rows = (ts.tileCount + cols - 1) / cols;
     const long long needW = ts.margin + cols * tile + (cols - 1) * ts.spacing;
     const long long needH = ts.margin + rows * tile + (rows - 1) * ts.spacing;
     if (tex->w < needW || tex->h < needH)
-      return report("tileset image " + ts.image + " is " + std::to_string(tex->w) + "x" +
+      return report(named + " image " + ts.image + " is " + std::to_string(tex->w) + "x" +
                     std::to_string(tex->h) + ", too small for " + std::to_string(ts.tileCount) +
                     " tiles in " + std::to_string(ts.columns) + " columns");
     textures.push_back(std::move(tex));
@@ -242,7 +248,7 @@ std::shared_ptr<TileMap> TileMap::loadFrom(const std::string& mapPath, const std
   for (const auto& w : data->refusedWalls) print(joinWhy(name, w));
   if (!data->notDrawn.empty()) {
     std::string line = "not drawn: ";
-    for (std::size_t i = 0; i < data->notDrawn.size(); ++i) line += (i ? ", " : "") + data->notDrawn[i];
+    for (std::size_t i = 0; i < data->notDrawn.size(); ++i) line += (i ? "; " : "") + data->notDrawn[i];
     print(joinWhy(name, line));
   }
   im.data = std::move(data);
@@ -315,6 +321,12 @@ int TileMap::tileAt(const std::string& layerName, int tx, int ty) const {
 bool TileMap::isWall(int tx, int ty) const {
   if (tx < 1 || ty < 1 || tx > w_ || ty > h_ || impl_->wallCells.empty()) return false;
   return impl_->wallCells[std::size_t(ty - 1) * std::size_t(w_) + std::size_t(tx - 1)];
+}
+
+bool TileMap::hasWalls() const {
+  const Impl& im = *impl_;
+  return (im.data && !im.data->wallObjects.empty()) ||
+         std::find(im.wallCells.begin(), im.wallCells.end(), true) != im.wallCells.end();
 }
 
 void TileMap::setCameraBounds(float xMin, float xMax, float yMin, float yMax) {

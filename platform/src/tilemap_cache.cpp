@@ -76,7 +76,8 @@ std::string normal(const std::string& path) { return fs::absolute(path).lexicall
 
 }  // namespace
 
-std::shared_ptr<const MapData> cachedMap(const std::string& mapPath, const std::string& root, std::string* why) {
+std::shared_ptr<const MapData> cachedMap(const std::string& mapPath, const std::string& root, std::string* why,
+                                         bool* unsupported) {
   Cache& c = C();
   const std::string file = normal(mapPath);
   const std::string key = file + '\n' + normal(root);
@@ -87,7 +88,7 @@ std::shared_ptr<const MapData> cachedMap(const std::string& mapPath, const std::
   // Stamped before reading, so that a change made during the read shows next time.
   auto mapStamp = stampOf(file);
   ++c.parses[file];
-  std::shared_ptr<const MapData> data = parseMapFile(mapPath, root, why);
+  std::shared_ptr<const MapData> data = parseMapFile(mapPath, root, why, unsupported);
   if (!data || !mapStamp) return data;
   auto tilesets = stampsOf(data->tilesetFiles);
   if (!tilesets) return data;

@@ -26,7 +26,8 @@ inline constexpr std::chrono::seconds kRacyWindow{2};
 
 // The map at `mapPath` checked against `root`, parsed at most once while
 // its files are unchanged; nullptr with *why set as parseMapFile sets it.
-std::shared_ptr<const MapData> cachedMap(const std::string& mapPath, const std::string& root, std::string* why);
+std::shared_ptr<const MapData> cachedMap(const std::string& mapPath, const std::string& root, std::string* why,
+                                         bool* unsupported = nullptr);
 // An image from the asset folder (`inAssets`, by its asset-relative name)
 // or from `path`, with the pixels of `key` made transparent; decoded at
 // most once while the file is unchanged. nullptr with *err set on failure.

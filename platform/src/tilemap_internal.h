@@ -33,6 +33,10 @@ struct TilesetData {
   std::optional<Rgb> transparent;   // pixels of this colour are not drawn
   float alignX = 0, alignY = 1;     // where a tile object's x, y is on its image (0..1)
   std::vector<bool> wall;   // per local tile id
+  // How lines name it: tileset "castle" (by its first gid when it has no name).
+  std::string label() const {
+    return name.empty() ? "tileset with first gid " + std::to_string(firstGid) : "tileset \"" + name + "\"";
+  }
 };
 
 enum class LayerKind { Tiles, Objects, Image, Group };
@@ -68,9 +72,10 @@ struct MapData {
 
 // Reads and checks a map file. `root` is the folder that tileset images and
 // external tilesets must stay in; `mapPath` is the map on disk. On failure
-// returns nullptr and sets *why to what is wrong (without the file name).
+// returns nullptr and sets *why to what is wrong (without the file name)
+// and *unsupported to whether the map is valid but in a form not taken.
 std::unique_ptr<MapData> parseMapFile(const std::string& mapPath, const std::string& root,
-                                      std::string* why);
+                                      std::string* why, bool* unsupported = nullptr);
 // Which tileset holds a gid (flip bits cleared); -1 when none.
 int tilesetOf(const MapData& m, std::uint32_t gid);
 // The box an object covers, turned about (x, y) by whole quarter turns

@@ -98,7 +98,8 @@ MapObject readObject(const json& o, MapData& m, float ox, float oy, const std::s
   obj.shape = shapeOf(o);
   obj.properties = properties(o);
   if (obj.shape == MapShape::Text) noteNotDrawn(m, "text objects", "layer \"" + layer + "\"");
-  if (o.contains("template")) noteNotDrawn(m, "object templates", "layer \"" + layer + "\"");
+  if (o.contains("template"))
+    noteNotDrawn(m, "object templates", "layer \"" + layer + "\"", "its objects have only what the map itself gives them");
 
   const TilesetData* ts = nullptr;
   if (auto g = o.find("gid"); g != o.end()) {
@@ -108,7 +109,7 @@ MapObject readObject(const json& o, MapData& m, float ox, float oy, const std::s
     obj.gid = raw & kGidMask;
     obj.flipX = raw & kFlipX;
     obj.flipY = raw & kFlipY;
-    if (raw & kFlipHex) noteNotDrawn(m, "hex-rotation flag", "layer \"" + layer + "\"");
+    if (raw & kFlipHex) noteNotDrawn(m, "hexagonal 120-degree turn", "layer \"" + layer + "\"", kHexLeftOut);
     const int t = obj.gid ? tilesetOf(m, obj.gid) : -1;
     if (obj.gid && t < 0)
       mapFail(where + "object \"" + obj.name + "\" uses tile " + std::to_string(obj.gid) + ", which is in no tileset");

@@ -2,10 +2,10 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
-#include <fstream>
 #include <limits>
 #include <sstream>
 
+#include "regular_file.h"
 #include "tilemap_decode.h"
 #include "tilemap_json.h"
 #include "tilemap_tsx.h"
@@ -73,10 +73,10 @@ Rgb colourField(const json& j, const char* key, const std::string& where) {
   return {std::uint8_t(v >> 16), std::uint8_t(v >> 8), std::uint8_t(v)};
 }
 
-void noteNotDrawn(MapData& m, const std::string& feature, const std::string& where) {
+void noteNotDrawn(MapData& m, const std::string& feature, const std::string& where, const std::string& leftOut) {
   for (const auto& n : m.notDrawn)
     if (n.rfind(feature + " (", 0) == 0) return;
-  m.notDrawn.push_back(feature + " (" + where + ")");
+  m.notDrawn.push_back(feature + " (" + where + ")" + (leftOut.empty() ? "" : ": " + leftOut));
 }
 
 namespace {
@@ -84,17 +84,11 @@ namespace {
 // Far beyond the largest map the caps allow (2,097,152 cells of CSV).
 constexpr std::uintmax_t kMaxJsonBytes = 64u << 20;
 
-json readJson(const fs::path& p, const std::string& label) {
-  std::error_code ec;
-  const std::uintmax_t size = fs::file_size(p, ec);
-  if (!ec && size > kMaxJsonBytes)
-    mapFail(label + "is " + std::to_string(size >> 20) + " MB, larger than any map (" +
-            std::to_string(kMaxJsonBytes >> 20) + " MB at most)");
-  std::ifstream in(p, std::ios::binary);
-  if (!in) mapFail(label + "cannot be opened");
-  std::stringstream buf;
-  buf << in.rdbuf();
-  json j = json::parse(buf.str(), nullptr, false);
+json readJson(const fs::path& p, const std::string& label, const char* what) {
+  std::string why;
+  const auto text = readAssetFile(p.string(), kMaxJsonBytes, what, &why);
+  if (!text) mapFail(label + why);
+  json j = json::parse(*text, nullptr, false);
   if (j.is_discarded()) mapFail(label + "is not valid JSON");
   if (!j.is_object()) mapFail(label + "is not a JSON object");
   return j;
@@ -145,24 +139,45 @@ constexpr Alignment kAlignments[] = {
     {"topleft", 0, 0}, {"top", 0.5f, 0},       {"topright", 1, 0},
 };
 
+// Whether a tileset is a collection of images, one per tile, rather than
+// tiles cut from one image.
+bool isImageCollection(const json& ts) {
+  if (ts.contains("image")) return false;
+  auto tiles = ts.find("tiles");
+  if (tiles != ts.end() && tiles->is_array())
+    for (const auto& t : *tiles)
+      if (t.is_object() && t.contains("image")) return true;
+  auto columns = ts.find("columns");
+  return columns != ts.end() && columns->is_number_integer() && columns->get<long long>() == 0;
+}
+
+// `file`: the external tileset it was read from, if any.
 void readTileset(const json& ts, const fs::path& folder, const fs::path& root, TilesetData& out,
-                 MapData& m, const std::string& where) {
+                 MapData& m, const std::string& file) {
+  out.name = textField(ts, "name");
+  const std::string named = out.label();
+  const std::string where = named + (file.empty() ? "" : " (" + file + ")") + " ";
+  if (isImageCollection(ts))
+    mapUnsupported(where + "is an image collection (a separate image for each tile): the game draws only "
+                           "tilesets cut from one image");
   const int tw = intField(ts, "tilewidth", where), th = intField(ts, "tileheight", where);
   if (tw != 32 || th != 32)
-    mapFail(where + "has tiles of " + std::to_string(tw) + "x" + std::to_string(th) + " (tiles must be 32x32)");
-  out.name = textField(ts, "name");
+    mapUnsupported(where + "has tiles of " + std::to_string(tw) + "x" + std::to_string(th) +
+                   ": the game takes only tiles of 32x32");
   out.tileCount = intField(ts, "tilecount", where);
   out.columns = intField(ts, "columns", where);
   out.margin = intField(ts, "margin", where, false, 0);
   out.spacing = intField(ts, "spacing", where, false, 0);
+  if (out.tileCount == 0 && ts.contains("image") && ts["image"].is_string())
+    mapFail(where + "has no tiles: its image \"" + ts["image"].get<std::string>() +
+            "\" was missing when the map was saved (Tiled saved it with tilecount 0)");
   if (out.tileCount <= 0 || out.columns <= 0) mapFail(where + "has no tiles");
   if (out.tileCount > kMaxTileCount)
     mapFail(where + "\"tilecount\" " + std::to_string(out.tileCount) + " is too large (" +
             std::to_string(kMaxTileCount) + " at most)");
   if (out.margin < 0) mapFail(where + "\"margin\" is negative");
   if (out.spacing < 0) mapFail(where + "\"spacing\" is negative");
-  if (!ts.contains("image") || !ts["image"].is_string())
-    mapFail(where + "has no \"image\" (image-collection tilesets are not supported)");
+  if (!ts.contains("image") || !ts["image"].is_string()) mapFail(where + "has no \"image\"");
   out.image = resolveInside(folder, ts["image"].get<std::string>(), root, where + "image");
   out.imagePath = (root / out.image).string();
   if (ts.contains("transparentcolor")) out.transparent = colourField(ts, "transparentcolor", where);
@@ -172,10 +187,9 @@ void readTileset(const json& ts, const fs::path& folder, const fs::path& root, T
   if (a == std::end(kAlignments)) mapFail(where + "\"objectalignment\" \"" + align + "\" is unknown");
   out.alignX = a->x;
   out.alignY = a->y;
-  const std::string named = "tileset \"" + out.name + "\"";
   if (auto off = ts.find("tileoffset"); off != ts.end() && off->is_object() &&
                                         (off->value("x", 0) != 0 || off->value("y", 0) != 0))
-    noteNotDrawn(m, "tile offset", named);
+    noteNotDrawn(m, "tile offset", named, "its tiles are drawn at their cells, not shifted");
   out.wall.assign(static_cast<std::size_t>(out.tileCount), false);
   auto tiles = ts.find("tiles");
   if (tiles == ts.end() || !tiles->is_array()) return;
@@ -186,7 +200,7 @@ void readTileset(const json& ts, const fs::path& folder, const fs::path& root, T
       mapFail(where + "describes tile " + std::to_string(id) + ", beyond its tilecount");
     out.wall[static_cast<std::size_t>(id)] = asksForBody(properties(t));
     if (auto an = t.find("animation"); an != t.end() && an->is_array() && !an->empty())
-      noteNotDrawn(m, "tile animation", named);
+      noteNotDrawn(m, "tile animation", named, "its tiles show their own frame only");
   }
 }
 
@@ -194,7 +208,7 @@ void readTileset(const json& ts, const fs::path& folder, const fs::path& root, T
 json readExternalTileset(const fs::path& p, const std::string& label) {
   std::string ext = p.extension().string();
   std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return char(std::tolower(c)); });
-  if (ext != ".tsx") return readJson(p, label);
+  if (ext != ".tsx") return readJson(p, label, "tileset");
   json j;
   std::string why;
   if (!readTsx(p.string(), j, &why)) mapFail(label + why);
@@ -218,13 +232,16 @@ long long countTileLayers(const json& layers) {
 void readTileData(const json& l, LayerData& layer, MapData& m, const std::string& where) {
   const std::size_t want = static_cast<std::size_t>(m.width) * static_cast<std::size_t>(m.height);
   auto data = l.find("data");
-  if (l.contains("chunks")) mapFail(where + "is in chunks (untick \"Infinite\" in the map properties)");
+  if (l.contains("chunks")) mapUnsupported(where + "is in chunks (untick \"Infinite\" in the map properties)");
   const std::string encoding = textField(l, "encoding");
   if (encoding == "base64") {
     if (data == l.end() || !data->is_string()) mapFail(where + "has no base64 \"data\" text");
     std::string why;
-    if (!decodeLayerData(data->get<std::string>(), textField(l, "compression"), want, layer.gids, &why))
-      mapFail(where + why);
+    const std::string compression = textField(l, "compression");
+    if (!decodeLayerData(data->get<std::string>(), compression, want, layer.gids, &why)) {
+      if (compression.empty() || compression == "zlib" || compression == "gzip") mapFail(where + why);
+      mapUnsupported(where + why);   // zstd and the like
+    }
   } else if (encoding.empty() || encoding == "csv") {
     if (data == l.end() || !data->is_array()) mapFail(where + "has no \"data\" array");
     if (data->size() != want)
@@ -238,7 +255,7 @@ void readTileData(const json& l, LayerData& layer, MapData& m, const std::string
       layer.gids.push_back(static_cast<std::uint32_t>(raw));
     }
   } else {
-    mapFail(where + "has data in \"" + encoding + "\" (save the map with CSV or base64 layer data)");
+    mapUnsupported(where + "has data in \"" + encoding + "\" (save the map with CSV or base64 layer data)");
   }
   bool hex = false;
   for (const std::uint32_t gid : layer.gids) {
@@ -246,7 +263,7 @@ void readTileData(const json& l, LayerData& layer, MapData& m, const std::string
       mapFail(where + "uses tile " + std::to_string(gid & kGidMask) + ", which is in no tileset");
     hex = hex || (gid & kFlipHex);
   }
-  if (hex) noteNotDrawn(m, "hex-rotation flag", "layer \"" + layer.name + "\"");
+  if (hex) noteNotDrawn(m, "hexagonal 120-degree turn", "layer \"" + layer.name + "\"", kHexLeftOut);
 }
 
 // One layer (and, for a group, the layers in it). (ox, oy): the parent's
@@ -262,8 +279,8 @@ void readLayer(const json& l, MapData& m, std::vector<LayerData>& into, float ox
   layer.offsetX = numberField(l, "offsetx", 0, where);
   layer.offsetY = numberField(l, "offsety", 0, where);
   if (numberField(l, "parallaxx", 1, where) != 1 || numberField(l, "parallaxy", 1, where) != 1)
-    noteNotDrawn(m, "parallax", named);
-  if (l.contains("tintcolor")) noteNotDrawn(m, "tint colour", named);
+    noteNotDrawn(m, "parallax", named, "the layer scrolls with the map");
+  if (l.contains("tintcolor")) noteNotDrawn(m, "tint colour", named, "the layer is drawn untinted");
   if (type == "tilelayer") {
     layer.kind = LayerKind::Tiles;
     readTileData(l, layer, m, where);
@@ -276,7 +293,7 @@ void readLayer(const json& l, MapData& m, std::vector<LayerData>& into, float ox
           layer.objects.push_back(readObject(o, m, ox + layer.offsetX, oy + layer.offsetY, layer.name));
   } else if (type == "imagelayer") {
     layer.kind = LayerKind::Image;
-    if (isTrue(l, "repeatx") || isTrue(l, "repeaty")) noteNotDrawn(m, "image repeat", named);
+    if (isTrue(l, "repeatx") || isTrue(l, "repeaty")) noteNotDrawn(m, "image repeat", named, "the image is drawn once");
     const std::string image = textField(l, "image");
     if (!image.empty()) {   // Tiled saves an image layer without an image as ""
       layer.image = image;
@@ -284,7 +301,7 @@ void readLayer(const json& l, MapData& m, std::vector<LayerData>& into, float ox
     }
   } else if (type == "group") {
     layer.kind = LayerKind::Group;
-    if (depth >= 16) mapFail(where + "is a group nested more than 16 deep");
+    if (depth >= 16) mapUnsupported(where + "is a group nested more than 16 deep");
     if (auto kids = l.find("layers"); kids != l.end()) {
       if (!kids->is_array()) mapFail(where + "\"layers\" is not an array");
       for (const auto& k : *kids) {
@@ -321,35 +338,36 @@ int tilesetOf(const MapData& m, std::uint32_t gid) {
 }
 
 std::unique_ptr<MapData> parseMapFile(const std::string& mapPath, const std::string& rootDir,
-                                      std::string* why) {
+                                      std::string* why, bool* unsupported) {
+  if (unsupported) *unsupported = false;
   try {
     const fs::path file = fs::absolute(mapPath).lexically_normal();
     const fs::path folder = file.parent_path();
     const fs::path root = fs::absolute(rootDir).lexically_normal();
     if (!fs::exists(file)) mapFail("file not found");
-    json j = readJson(file, "");
+    json j = readJson(file, "", "map");
     auto m = std::make_unique<MapData>();
     if (j.value("infinite", false))
-      mapFail("infinite maps are not supported (untick \"Infinite\" in the map properties)");
+      mapUnsupported("infinite maps are not supported (untick \"Infinite\" in the map properties)");
     if (j.contains("orientation") && textField(j, "orientation") != "orthogonal")
-      mapFail("orientation \"" + textField(j, "orientation") + "\" (only orthogonal maps)");
+      mapUnsupported("orientation \"" + textField(j, "orientation") + "\" (only orthogonal maps)");
     const int tw = intField(j, "tilewidth", ""), th = intField(j, "tileheight", "");
     if (tw != 32 || th != 32)
-      mapFail("tile size " + std::to_string(tw) + "x" + std::to_string(th) + " (tiles must be 32x32)");
+      mapUnsupported("tile size " + std::to_string(tw) + "x" + std::to_string(th) + " (tiles must be 32x32)");
     m->width = intField(j, "width", "");
     m->height = intField(j, "height", "");
     if (m->width <= 0 || m->height <= 0)
       mapFail("map size " + std::to_string(m->width) + "x" + std::to_string(m->height) + " is not usable");
     for (auto [what, n] : {std::pair{"width", m->width}, {"height", m->height}})
       if (n > kMaxMapSide)
-        mapFail(std::string("map ") + what + " " + std::to_string(n) + " tiles is too large (" +
+        mapUnsupported(std::string("map ") + what + " " + std::to_string(n) + " tiles is too large (" +
                 std::to_string(kMaxMapSide) + " at most)");
     auto layers = j.find("layers");
     if (layers == j.end() || !layers->is_array()) mapFail("no \"layers\" array");
     const long long tileLayers = countTileLayers(*layers);
     const long long cells = (long long)m->width * m->height * tileLayers;
     if (cells > kMaxMapCells)
-      mapFail("map of " + std::to_string(m->width) + "x" + std::to_string(m->height) + " tiles in " +
+      mapUnsupported("map of " + std::to_string(m->width) + "x" + std::to_string(m->height) + " tiles in " +
               std::to_string(tileLayers) + (tileLayers == 1 ? " tile layer" : " tile layers") + " has " + std::to_string(cells) + " cells, too many (" +
               std::to_string(kMaxMapCells) + " at most)");
     if (j.contains("backgroundcolor")) noteNotDrawn(*m, "background colour", "map");
@@ -361,16 +379,16 @@ std::unique_ptr<MapData> parseMapFile(const std::string& mapPath, const std::str
         TilesetData t;
         t.firstGid = intField(ts, "firstgid", "a tileset ");
         if (t.firstGid < 1) mapFail("a tileset has firstgid below 1");
-        const std::string where = "tileset " + std::to_string(t.firstGid) + " ";
         if (ts.contains("source")) {
-          const std::string src = resolveInside(folder, textField(ts, "source"), root, where + "source");
+          const std::string src = resolveInside(folder, textField(ts, "source"), root,
+                                                "tileset with first gid " + std::to_string(t.firstGid) + " source");
           const fs::path srcPath = root / src;
           const std::string label = "tileset " + src + " ";
-          if (!fs::is_regular_file(srcPath)) mapFail(label + "not found");
+          if (!fs::exists(srcPath)) mapFail(label + "not found");
           m->tilesetFiles.push_back(srcPath.string());
-          readTileset(readExternalTileset(srcPath, label), srcPath.parent_path(), root, t, *m, label);
+          readTileset(readExternalTileset(srcPath, label), srcPath.parent_path(), root, t, *m, src);
         } else {
-          readTileset(ts, folder, root, t, *m, where);
+          readTileset(ts, folder, root, t, *m, "");
         }
         m->tilesets.push_back(std::move(t));
       }
@@ -386,6 +404,7 @@ std::unique_ptr<MapData> parseMapFile(const std::string& mapPath, const std::str
     return m;
   } catch (const MapFail& f) {
     if (why) *why = f.why;
+    if (unsupported) *unsupported = f.unsupported;
   } catch (const std::exception& e) {
     if (why) *why = std::string("unreadable map (") + e.what() + ")";
   }

@@ -4,9 +4,9 @@
 #include <expat.h>
 
 #include <cstring>
-#include <fstream>
-#include <sstream>
 #include <vector>
+
+#include "regular_file.h"
 
 namespace pf::detail {
 namespace {
@@ -113,18 +113,9 @@ struct Reader {
 }  // namespace
 
 bool readTsx(const std::string& path, json& out, std::string* why) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    *why = "cannot be opened";
-    return false;
-  }
-  std::stringstream buf;
-  buf << in.rdbuf();
-  const std::string doc = buf.str();
-  if (doc.size() > kMaxTsxBytes) {
-    *why = "is larger than " + std::to_string(kMaxTsxBytes >> 20) + " MB";
-    return false;
-  }
+  const auto text = readAssetFile(path, kMaxTsxBytes, "tileset", why);
+  if (!text) return false;
+  const std::string& doc = *text;
   Reader r;
   r.parser = XML_ParserCreate("UTF-8");
   if (!r.parser) {

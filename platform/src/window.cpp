@@ -1,9 +1,9 @@
 // The desktop window: its default size and shape, its icon.
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
 
+#include "asset_file.h"
 #include "platform/core.h"
 #include "platform/storage.h"
 #include "window.h"
@@ -18,9 +18,10 @@ constexpr int kMinW = 320, kMinH = 180;
 constexpr const char* kIcon = "icon.png";
 
 void setIcon(SDL_Window* w) {
-  SDL_Surface* icon = IMG_Load(System::assetPath(kIcon).c_str());
+  std::string why;
+  SDL_Surface* icon = detail::loadImageFile(System::assetPath(kIcon), &why);
   if (!icon) {
-    print(std::string("window icon not loaded: ") + kIcon + ": " + IMG_GetError());
+    print(std::string("window icon not loaded: ") + kIcon + ": " + why);
     return;
   }
   SDL_SetWindowIcon(w, icon);

@@ -133,11 +133,79 @@ TEST_F(MapTest, FeaturesNotDrawnAreNamedOnceInOneLine) {
   ASSERT_TRUE(map) << error;
   EXPECT_EQ(pf::consoleLines(),
             (std::vector<std::string>{
-                "maps/extras.json: not drawn: tile offset (tileset \"fx\"), tile animation (tileset \"fx\"), parallax "
-                "(layer \"sky\"), hex-rotation flag (layer \"sky2\"), tint colour (layer \"fog\"), image repeat (layer "
-                "\"back\"), text objects (layer \"notes\")"}));
+                "maps/extras.json: not drawn: tile offset (tileset \"fx\"): its tiles are drawn at their cells, not "
+                "shifted; tile animation (tileset \"fx\"): its tiles show their own frame only; parallax (layer "
+                "\"sky\"): the layer scrolls with the map; hexagonal 120-degree turn (layer \"sky2\"): its tiles are "
+                "drawn unturned; tint colour (layer \"fog\"): the layer is drawn untinted; image repeat (layer "
+                "\"back\"): the image is drawn once; text objects (layer \"notes\")"}));
+  // The tiles those lines speak of are there, as the lines say.
+  EXPECT_EQ(map->tileAt("sky2", 2, 1), 2);
+  EXPECT_EQ(map->tileAt("sky", 1, 1), 1);
   EXPECT_NE(map->layer("back"), nullptr);
   EXPECT_EQ(map->objects("notes").at(0).shape, pf::MapShape::Text);
+}
+
+// A one-tile map with one tileset, given whole.
+std::string mapWith(const std::string& tileset, const std::string& orientation = "orthogonal") {
+  return R"({"width": 1, "height": 1, "tilewidth": 32, "tileheight": 32, "orientation": ")" + orientation +
+         R"(", "tilesets": [)" + tileset + R"(], "layers": [{"type": "tilelayer", "name": "terreno", "data": [1]}]})";
+}
+
+// A tileset the game does not take is named by its name, with what it is;
+// and the map is told apart as unsupported rather than damaged.
+TEST_F(MapTest, TilesetsThatCannotBeDrawnAreNamedWithWhatIsWrong) {
+  tilemap_test::writeText(root_ / "tilesets/props.tsx",
+                          "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                          "<tileset version=\"1.10\" name=\"props\" tilewidth=\"32\" tileheight=\"32\" tilecount=\"2\" columns=\"0\">\n"
+                          " <grid orientation=\"orthogonal\" width=\"1\" height=\"1\"/>\n"
+                          " <tile id=\"0\"><image source=\"barrel.png\" width=\"32\" height=\"32\"/></tile>\n"
+                          " <tile id=\"1\"><image source=\"crate.png\" width=\"32\" height=\"32\"/></tile>\n"
+                          "</tileset>\n");
+  auto sheet = [](const std::string& name, int tile, int count, int columns, const std::string& image) {
+    const std::string t = std::to_string(tile);
+    return R"({"firstgid": 1, "name": ")" + name + R"(", "image": ")" + image + R"(", "tilewidth": )" + t +
+           R"(, "tileheight": )" + t + R"(, "tilecount": )" + std::to_string(count) + R"(, "columns": )" +
+           std::to_string(columns) + "}";
+  };
+  const std::string collection = "is an image collection (a separate image for each tile): the game draws only "
+                                 "tilesets cut from one image";
+  struct Case { const char* name; std::string map, why; pf::MapFault fault; };
+  const Case cases[] = {
+      {"collection.json",
+       mapWith(R"({"firstgid": 1, "name": "props", "columns": 0, "tilecount": 2, "tilewidth": 32, "tileheight": 32,
+           "tiles": [{"id": 0, "image": "../tilesets/barrel.png", "imagewidth": 32, "imageheight": 32},
+                     {"id": 1, "image": "../tilesets/crate.png", "imagewidth": 32, "imageheight": 32}]})"),
+       "tileset \"props\" " + collection, pf::MapFault::Unsupported},
+      {"collectiontsx.json", mapWith(R"({"firstgid": 1, "source": "../tilesets/props.tsx"})"),
+       "tileset \"props\" (tilesets/props.tsx) " + collection, pf::MapFault::Unsupported},
+      {"big.json", mapWith(sheet("big", 64, 1, 1, "../tilesets/tiles.bmp")),
+       "tileset \"big\" has tiles of 64x64: the game takes only tiles of 32x32", pf::MapFault::Unsupported},
+      // As Tiled saves a tileset whose image it did not find.
+      {"lost.json", mapWith(sheet("lost", 32, 0, 0, "../tilesets/gone.png")),
+       "tileset \"lost\" has no tiles: its image \"../tilesets/gone.png\" was missing when the map was saved (Tiled "
+       "saved it with tilecount 0)",
+       pf::MapFault::Damaged},
+      {"missing.json", mapWith(sheet("there", 32, 4, 2, "../tilesets/gone.png")),
+       "tileset \"there\" image tilesets/gone.png: file not found", pf::MapFault::Damaged},
+      {"isometric.json", mapWith(sheet("iso", 32, 4, 2, "../tilesets/tiles.bmp"), "isometric"),
+       "orientation \"isometric\" (only orthogonal maps)", pf::MapFault::Unsupported},
+      {"damaged.json", mapWith(sheet("cut", 32, 4, 2, "../tilesets/tiles.bmp")).substr(0, 60), "is not valid JSON",
+       pf::MapFault::Damaged},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    tilemap_test::writeText(root_ / "maps" / c.name, c.map);
+    std::string error;
+    pf::MapFault fault = pf::MapFault::None;
+    EXPECT_EQ(pf::TileMap::load(std::string("maps/") + c.name, &error, &fault), nullptr);
+    EXPECT_EQ(error, std::string("maps/") + c.name + ": " + c.why);
+    EXPECT_EQ(fault, c.fault);
+  }
+  tilemap_test::writeText(root_ / "maps/fine.json", mapWith(sheet("fine", 32, 4, 2, "../tilesets/tiles.bmp")));
+  std::string error;
+  pf::MapFault fault = pf::MapFault::Damaged;
+  EXPECT_NE(pf::TileMap::load("maps/fine.json", &error, &fault), nullptr) << error;
+  EXPECT_EQ(fault, pf::MapFault::None);
 }
 
 // Peak resident memory in kB; the peak is reset first where the kernel allows.
@@ -171,8 +239,8 @@ std::string capsMap(long long w, long long h, int layers, long long tilecount) {
 TEST_F(MapTest, SizesBeyondAnyRoomAreRefusedAtOnceWithLittleMemory) {
   struct Case { const char* name; long long w, h; int layers; long long tiles; const char* why; };
   const Case cases[] = {
-      {"tilecount.json", 10, 8, 1, 2147483647, "tileset 1 \"tilecount\" 2147483647 is too large (65536 at most)"},
-      {"tilecount1.json", 10, 8, 1, 65537, "tileset 1 \"tilecount\" 65537 is too large (65536 at most)"},
+      {"tilecount.json", 10, 8, 1, 2147483647, "tileset with first gid 1 \"tilecount\" 2147483647 is too large (65536 at most)"},
+      {"tilecount1.json", 10, 8, 1, 65537, "tileset with first gid 1 \"tilecount\" 65537 is too large (65536 at most)"},
       {"wide.json", 4097, 8, 1, 4, "map width 4097 tiles is too large (4096 at most)"},
       {"tall.json", 8, 100000, 1, 4, "map height 100000 tiles is too large (4096 at most)"},
       {"huge.json", 4096, 4096, 1, 4,

@@ -111,7 +111,7 @@ TEST_F(MapTest, BadMapsGiveAnErrorNamingTheFile) {
       {"tiles16.json", "\"width\": 10, \"height\": 8, \"tilewidth\": 32", "\"width\": 10, \"height\": 8, \"tilewidth\": 16",
        "tiles must be 32x32"},
       {"short.json", "1, 1, 1, 1, 1, 1, 1, 1, 1, 1\n", "1\n", "has 71 tiles, the map needs 80"},
-      {"noimage.json", "tilesets/tiles.bmp", "tilesets/missing.png", "tileset image tilesets/missing.png"},
+      {"noimage.json", "tilesets/tiles.bmp", "tilesets/missing.png", "tileset \"fixture\" image tilesets/missing.png: file not found"},
       {"escape.json", "../tilesets/tiles.bmp", "../../../etc/tiles.bmp", "outside the asset folder"},
       {"badgid.json", "3221225473", "77", "tile 77, which is in no tileset"},
       {"small.json", "tilesets/tiles.bmp", "tilesets/small.bmp", "is 32x32, too small for 4 tiles in 2 columns"},

@@ -25,14 +25,24 @@ void Cutscene::show(pf::ScenePhase phase) {
 void Cutscene::construir() {
   T_ = &idiomaControl(game);
   pf::print("level = " + card_.nombre);   // 1
-  std::string error;                       // 2: the map at x 0, no camera
-  mapa_ = pf::TileMap::load(card_.mapa, &error);
-  if (mapa_) {
-    mapa_->group()->x = 0;
-    mapa_->group()->y = 0;
-  } else {
-    pf::print(card_.nombre + ": cannot load its map: " + error);
+  // 2: the map at x 0, no camera. Without it (or without the layers its
+  // sprites go on) nothing of the script runs: the player is told and led
+  // to the world map.
+  MapaDeEscena cargado = cargarMapaDeEscena(card_.mapa, {.paredes = false});
+  mapa_ = std::move(cargado.mapa);
+  if (!mapa_) {
+    pf::print(card_.nombre + ": cannot load its map: " + cargado.error);
+    aviso_.mostrar(game,
+                   {.titulo = T_->mapaRotoText,
+                    .error = cargado.error,
+                    .destino = "worldMap",
+                    .etiqueta = T_->worldMapText,
+                    .noAdmitido = cargado.noAdmitido},
+                   [nombre = card_.nombre] { pf::SceneManager::removeScene(nombre); });
+    return;
   }
+  mapa_->group()->x = 0;
+  mapa_->group()->y = 0;
   crearActores();   // 3
   musica();         // 4
   for (const std::string& f : card_.sonidos) sonidos_[f] = pf::Audio::loadSound(f);   // 5

@@ -19,6 +19,7 @@
 #include "platform/platform.h"
 #include "shell/game.h"
 #include "shell/dialogue_box.h"
+#include "shell/map_notice.h"
 
 namespace ostrevia {
 
@@ -91,6 +92,7 @@ class Cutscene : public pf::Scene {
   pf::Listener paso_;
   pf::Timer desmontar_;
   CuadroDialogo cuadro_;
+  AvisoMapa aviso_{*this};
   std::map<std::string, pf::Sound> sonidos_;
   bool construida_ = false;
   bool saliendo_ = false;

@@ -38,15 +38,22 @@ struct MapObject {
   std::map<std::string, std::string> properties;
 };
 
+// Why a map did not load: its files are missing, unreadable or damaged, or
+// it is a valid Tiled map in a form this loader does not take (another
+// orientation, other tile sizes, an image-collection tileset, ...).
+enum class MapFault { None, Damaged, Unsupported };
+
 class TileMap {
  public:
   // Loads "maps/level0.json" etc. from the asset folder. On failure returns
-  // nullptr, prints and sets *error to "FILE: what is wrong".
-  static std::shared_ptr<TileMap> load(const std::string& file, std::string* error = nullptr);
+  // nullptr, prints, sets *error to "FILE: what is wrong" and *fault to its kind.
+  static std::shared_ptr<TileMap> load(const std::string& file, std::string* error = nullptr,
+                                       MapFault* fault = nullptr);
   // Loads from an absolute or working-directory path (tests, tools). The
   // folder above the map's folder stands for the asset folder there (tileset
   // images must stay inside it).
-  static std::shared_ptr<TileMap> loadPath(const std::string& path, std::string* error = nullptr);
+  static std::shared_ptr<TileMap> loadPath(const std::string& path, std::string* error = nullptr,
+                                           MapFault* fault = nullptr);
   ~TileMap();
 
   const GroupPtr& group() const { return group_; }   // insert into a view; x, y offset the map
@@ -68,6 +75,8 @@ class TileMap {
   // tile there in any layer makes a wall body.
   int tileAt(const std::string& layer, int tx, int ty) const;
   bool isWall(int tx, int ty) const;
+  // Whether any tile or object of the map makes a wall body.
+  bool hasWalls() const;
 
   // Camera: bounds limit the map point shown at the centre of the screen;
   // setting the focus jumps the view to it once; each updateView() moves the
@@ -92,7 +101,7 @@ class TileMap {
  private:
   TileMap();
   static std::shared_ptr<TileMap> loadFrom(const std::string& mapPath, const std::string& root,
-                                           const std::string& name, std::string* error);
+                                           const std::string& name, std::string* error, MapFault* fault);
   void buildWalls();
   std::unique_ptr<Impl> impl_;
   GroupPtr group_;
