@@ -261,8 +261,9 @@ void drawGroup(Group& g, const Affine& m, float alpha) {
     if (hadClip) SDL_IntersectRect(&c, &oldClip, &c);
     detail::sdlClip(r, &c);
   }
-  // Index loop: children are not changed while drawing.
-  const auto& kids = g.children();
+  // Only the shown children: a hidden one costs nothing, however many there
+  // are. Index loop: children are not changed while drawing.
+  const auto& kids = g.shownChildren();
   for (std::size_t i = 0; i < kids.size(); ++i) drawObject(*kids[i], m, alpha);
   if (g.clip) detail::sdlClip(r, hadClip ? &oldClip : nullptr);
 }

@@ -29,6 +29,23 @@ struct ObjectBody;     // engine-internal (physics)
 
 enum class FillEffect { None, Brightness, Grayscale };
 
+// An object's visibility, read and set as a bool. Setting it tells the
+// object's group, which keeps its shown children in drawing order, so that
+// drawing never visits what is hidden.
+class Visibility {
+ public:
+  Visibility(const Visibility&) = delete;
+  Visibility& operator=(bool on);
+  Visibility& operator=(const Visibility& other) { return *this = other.on_; }
+  operator bool() const { return on_; }
+
+ private:
+  friend class Object;
+  explicit Visibility(Object* self) : self_(self) {}
+  Object* self_;
+  bool on_ = true;
+};
+
 class Object : public std::enable_shared_from_this<Object> {
  public:
   virtual ~Object();
@@ -42,7 +59,7 @@ class Object : public std::enable_shared_from_this<Object> {
   // takes touches exactly as a visible one does, so a nearly transparent
   // image can serve as a screen-wide touch area at no drawing cost.
   float alpha = 1;
-  bool isVisible = true;
+  Visibility isVisible{this};
   std::string title;                       // for tests and scripts (@TITLE)
 
   // Tint for images and sprites, the text colour for texts, the fill of a rect.
@@ -86,11 +103,13 @@ class Object : public std::enable_shared_from_this<Object> {
 
  private:
   friend class Group;
+  friend class Visibility;
   Color fill_{};
   FillEffect effect_ = FillEffect::None;
   float effectIntensity_ = 0;
   TouchHandler touch_;
   Group* parent_ = nullptr;
+  double order_ = 0;   // rises with the drawing order among its group's children
   bool removed_ = false;
   OwnerId owner_;
 };
@@ -105,6 +124,8 @@ class Group : public Object {
   void remove(const ObjectPtr& child);              // takes it out, does not removeSelf it
   int numChildren() const { return static_cast<int>(children_.size()); }
   const std::vector<ObjectPtr>& children() const { return children_; }
+  // The visible children, in drawing order (what the renderer walks).
+  const std::vector<Object*>& shownChildren() const { return shown_; }
   float width() const override;
   float height() const override;
   // Clip drawing of children to a rectangle in this group's coordinates (optional).
@@ -112,7 +133,11 @@ class Group : public Object {
 
  private:
   friend class Object;
+  friend class Visibility;
+  void addShown(Object* child);
+  void dropShown(Object* child);
   std::vector<ObjectPtr> children_;
+  std::vector<Object*> shown_;   // the visible children, by their order
 };
 using GroupPtr = std::shared_ptr<Group>;
 
