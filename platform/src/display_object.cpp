@@ -12,7 +12,7 @@ using detail::Affine;
 
 namespace detail {
 
-bool isGroup(const Object& o) { return dynamic_cast<const Group*>(&o) != nullptr; }
+bool isGroup(const Object& o) { return o.kind() == Object::Kind::Group; }
 
 Affine localMatrix(const Object& o) {
   Affine m = Affine::translate(o.x, o.y) * Affine::rotateDeg(o.rotation) *
@@ -55,7 +55,7 @@ bool localBox(const Object& o, float& x0, float& y0, float& x1, float& y1) {
 
 }  // namespace detail
 
-Object::Object() : owner_(currentOwner()) { detail::registerObject(this); }
+Object::Object(Kind kind) : kind_(kind), owner_(currentOwner()) { detail::registerObject(this); }
 
 Object::~Object() { detail::unregisterObject(this); }
 
@@ -190,7 +190,7 @@ float Group::height() const {
 }
 
 Image::Image(std::shared_ptr<Texture> tex, std::string file, float w, float h)
-    : tex_(std::move(tex)), file_(std::move(file)) {
+    : Object(Kind::Image), tex_(std::move(tex)), file_(std::move(file)) {
   width_ = w;
   height_ = h;
 }

@@ -94,11 +94,13 @@ class Object : public std::enable_shared_from_this<Object> {
   bool containsContentPoint(float cx, float cy) const;
 
   // Engine internals (used by the renderer, input and physics).
+  enum class Kind : unsigned char { Other, Group, Sprite, Image, Rect, Text, Custom };
+  Kind kind() const { return kind_; }   // which of the classes below it is
   const TouchHandler& touchHandler() const { return touch_; }
   std::shared_ptr<ObjectBody> body;
 
  protected:
-  Object();
+  explicit Object(Kind kind = Kind::Other);
   float width_ = 0, height_ = 0;
 
  private:
@@ -111,13 +113,14 @@ class Object : public std::enable_shared_from_this<Object> {
   Group* parent_ = nullptr;
   double order_ = 0;   // rises with the drawing order among its group's children
   bool removed_ = false;
+  Kind kind_;
   OwnerId owner_;
 };
 using ObjectPtr = std::shared_ptr<Object>;
 
 class Group : public Object {
  public:
-  Group() = default;
+  Group() : Object(Kind::Group) {}
   ~Group() override;
   void insert(const ObjectPtr& child);              // to the top
   void insert(int index1, const ObjectPtr& child);  // at a 1-based index
@@ -157,7 +160,7 @@ using ImagePtr = std::shared_ptr<Image>;
 
 class Rect : public Object {
  public:
-  Rect(float w, float h) { width_ = w; height_ = h; }
+  Rect(float w, float h) : Object(Kind::Rect) { width_ = w; height_ = h; }
   void setSize(float w, float h) { width_ = w; height_ = h; }
   Color strokeColor{0, 0, 0};
   float strokeWidth = 0;
@@ -260,10 +263,12 @@ class Sprite : public Object {
 
  private:
   const Sequence* find(const std::string& name) const;
+  const Sequence* playing() const;   // the current sequence
   int framesInSequence(const Sequence& s) const;
   ImageSheetPtr sheet_;
   std::vector<Sequence> seqs_;
   std::string current_;
+  int currentIndex_ = -1;   // of current_ in seqs_, -1 for none
   int frameIndex_ = 1;
   int passes_ = 0;
   int bounceDir_ = 1;
@@ -287,6 +292,7 @@ class DrawContext {
 
 class CustomDraw : public Object {
  public:
+  CustomDraw() : Object(Kind::Custom) {}
   virtual void draw(DrawContext& ctx) = 0;
 };
 
