@@ -110,7 +110,7 @@ TEST_F(BossRules, AHitOnTheHeroLeavesTheBossWithoutABallForTheRestOfThePeriod) {
   EXPECT_EQ(colourOf(heroe()).g, 1.0f) << "white again after 100 ms";
   // Hidden, not thrown again, until the 6000 ms of its throw are over.
   const int throws = throwSounds();
-  const int back = framesUntil([&] { return b->isVisible; }, 220);
+  const int back = framesUntil([&]() -> bool { return b->isVisible; }, 220);
   ASSERT_GT(back, 0);
   EXPECT_EQ(throwSounds(), throws + 1);
   EXPECT_NEAR(pf::Engine::timeMs() - thrownAt, 6000, 40);

@@ -5,7 +5,9 @@
 // exception, gold never negative and falling only where it buys something,
 // progress and boss levels never falling, stat levels in range, HP and MP
 // within their maximum, every foe's HP within its maximum and a foe at 0 HP
-// down at once, the foe HUD's figures, a known scene, and nothing left alive
+// down at once, the foe HUD's figures, in the last stage's fights and the
+// challenges no hero or foe on a wall tile or off the floor it started on,
+// a known scene, and nothing left alive
 // of a scene that was removed; every few frames and at the end, every save
 // file parses as its type.
 //
@@ -26,6 +28,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <random>
 #include <set>
 #include <sstream>
@@ -36,6 +39,7 @@
 #include "levels/level_scene.h"
 #include "shell/stats.h"
 #include "support/game_fixture.h"
+#include "support/walls_hold.h"
 
 namespace ostrevia::testing {
 namespace {
@@ -153,6 +157,8 @@ class Soak : public GameFixture, public ::testing::WithParamInterface<SoakCase> 
   std::optional<Rising> before_;
   // Frames each built foe of the current fight has stood at 0 HP or less.
   pf::OwnerId fightOwner_ = 0;
+  pf::OwnerId floorOwner_ = 0;
+  std::optional<WalledFloor> floor_;   // the running fight's, from its first frame
   std::map<int, int> downFrames_;
 
   int pick(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng_); }
@@ -276,6 +282,7 @@ class Soak : public GameFixture, public ::testing::WithParamInterface<SoakCase> 
     noteScene();
     checkRising(g, name);
     checkFoes();
+    checkWalls();
     EXPECT_GE(g.dinero, 0) << "gold at " << where();
     const NivelesPJ& n = g.nivelesPJ;
     for (int lvl : {n.AT, n.AS, n.P, n.HP, n.MP, n.S}) {
@@ -352,6 +359,26 @@ class Soak : public GameFixture, public ::testing::WithParamInterface<SoakCase> 
         EXPECT_LE(now, most) << "foe HUD '" << hud->text() << "' at " << where();
       }
     }
+  }
+
+  // In the last stage's fights and the challenges, the hero and every foe
+  // with a body stay on the floor the hero stood on at the fight's first
+  // frame: none is ever on a wall tile or pushed through a wall.
+  void checkWalls() {
+    static const std::set<std::string> kWalled = {"level21", "level22", "level23", "level24", "level25",
+                                                  "level26", "level27", "level28", "level29", "level30",
+                                                  "deathMatch1", "deathMatch2", "deathMatch3"};
+    auto* room = dynamic_cast<LevelScene*>(pf::SceneManager::current());
+    if (!room || !room->pelea() || !room->map() || !kWalled.count(scene())) {
+      floor_.reset();
+      return;
+    }
+    if (!floor_ || room->ownerId() != floorOwner_) {
+      floorOwner_ = room->ownerId();
+      floor_.emplace(*room->map(), room->hero().heroe->x, room->hero().heroe->y);
+    }
+    const std::string off = floor_->outside(*room);
+    EXPECT_TRUE(off.empty()) << off << "off the floor at " << where();
   }
 
   // Notes the current scene's visit when it is a new one. Also called right

@@ -12,7 +12,7 @@ using detail::Affine;
 
 namespace detail {
 
-bool isGroup(const Object& o) { return dynamic_cast<const Group*>(&o) != nullptr; }
+bool isGroup(const Object& o) { return o.kind() == Object::Kind::Group; }
 
 Affine localMatrix(const Object& o) {
   Affine m = Affine::translate(o.x, o.y) * Affine::rotateDeg(o.rotation) *
@@ -55,7 +55,7 @@ bool localBox(const Object& o, float& x0, float& y0, float& x1, float& y1) {
 
 }  // namespace detail
 
-Object::Object() : owner_(currentOwner()) { detail::registerObject(this); }
+Object::Object(Kind kind) : kind_(kind), owner_(currentOwner()) { detail::registerObject(this); }
 
 Object::~Object() { detail::unregisterObject(this); }
 
@@ -75,6 +75,7 @@ void Object::removeSelf() {
   }
   if (parent_ && self) parent_->remove(self);
   else if (parent_) {
+    if (isVisible) parent_->dropShown(this);
     auto& v = parent_->children_;
     v.erase(std::remove_if(v.begin(), v.end(), [&](const ObjectPtr& p) { return p.get() == this; }),
             v.end());
@@ -120,6 +121,13 @@ bool Object::containsContentPoint(float cx, float cy) const {
   return lx >= 0 && ly >= 0 && lx <= width() && ly <= height();
 }
 
+Visibility& Visibility::operator=(bool on) {
+  if (on == on_) return *this;
+  on_ = on;
+  if (Group* g = self_->parent_) on ? g->addShown(self_) : g->dropShown(self_);
+  return *this;
+}
+
 Group::~Group() {
   for (auto& c : children_)
     if (c->parent_ == this) c->parent_ = nullptr;
@@ -133,15 +141,41 @@ void Group::insert(int index1, const ObjectPtr& child) {
     if (p == child.get()) return;
   ObjectPtr keep = child;
   if (child->parent_) child->parent_->remove(keep);
-  int idx = std::clamp(index1 - 1, 0, numChildren());
+  const int idx = std::clamp(index1 - 1, 0, numChildren());
+  const bool first = idx == 0, last = idx == numChildren();
+  const auto at = static_cast<std::size_t>(idx);
+  double order = 0;
+  if (last) order = first ? 0 : children_[at - 1]->order_ + 1;
+  else if (first) order = children_[at]->order_ - 1;
+  else order = 0.5 * (children_[at - 1]->order_ + children_[at]->order_);
+  const bool crowded = !first && !last && (order <= children_[at - 1]->order_ || order >= children_[at]->order_);
   children_.insert(children_.begin() + idx, keep);
   keep->parent_ = this;
+  keep->order_ = order;
+  if (crowded)   // no room left between the two: number them all afresh, in order
+    for (std::size_t i = 0; i < children_.size(); ++i) children_[i]->order_ = double(i);
+  if (keep->isVisible) addShown(keep.get());
+}
+
+// The shown children stay sorted by their order: a child is found, or its
+// place made, by a binary search.
+void Group::addShown(Object* child) {
+  const auto it = std::lower_bound(shown_.begin(), shown_.end(), child->order_,
+                                   [](const Object* o, double v) { return o->order_ < v; });
+  shown_.insert(it, child);
+}
+
+void Group::dropShown(Object* child) {
+  const auto it = std::lower_bound(shown_.begin(), shown_.end(), child->order_,
+                                   [](const Object* o, double v) { return o->order_ < v; });
+  if (it != shown_.end() && *it == child) shown_.erase(it);
 }
 
 void Group::remove(const ObjectPtr& child) {
   if (!child || child->parent_ != this) return;
   ObjectPtr keep = child;   // child may be a reference into children_
   auto it = std::find(children_.begin(), children_.end(), keep);
+  if (keep->isVisible) dropShown(keep.get());
   keep->parent_ = nullptr;
   if (it != children_.end()) children_.erase(it);
 }
@@ -156,7 +190,7 @@ float Group::height() const {
 }
 
 Image::Image(std::shared_ptr<Texture> tex, std::string file, float w, float h)
-    : tex_(std::move(tex)), file_(std::move(file)) {
+    : Object(Kind::Image), tex_(std::move(tex)), file_(std::move(file)) {
   width_ = w;
   height_ = h;
 }

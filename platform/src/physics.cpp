@@ -2,22 +2,33 @@
 //
 // Each step first syncs objects to bodies: a static or kinematic body whose
 // object the game moved is put there; a dynamic body whose object moved is
-// driven there as a velocity for this one step (continuous collision stops it
-// at walls), unless the jump is longer than a body can travel in a step, which
-// is a placement. Then the world steps and every moving body's position (and
-// rotation, unless fixed) is written back to its object. Collisions are
-// collected during the step and delivered after it, so handlers may add and
-// remove bodies freely.
+// driven there as a velocity for this one step, unless the jump is longer
+// than a body can travel in a step, which is a placement. Then the world
+// steps and every moving body's position (and rotation, unless fixed) is
+// written back to its object. Collisions are collected during the step and
+// delivered after it, so handlers may add and remove bodies freely.
+//
+// Walls hold in two ways, both linear in the moving bodies:
+// - Continuous collision (a swept test) only for a body whose move in this
+//   step could carry it past a wall: more than half its own smallest extent
+//   or half the thinnest static body. Slower bodies cannot skip a wall, and
+//   the plain solver stops them; a step where nothing is fast sweeps nothing.
+// - A crowd pressing a body into a static wall never pushes it in: after the
+//   step, a body that ends deeper than kWallTolerancePx in a static body (and
+//   deeper than it was) goes back to where the step found it
+//   (physics_walls.cpp).
 #include "platform/physics.h"
 
 #include <box2d/box2d.h>
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <map>
 #include <vector>
 
 #include "physics_internal.h"
+#include "physics_walls.h"
 #include "platform/scene.h"
 #include "platform/storage.h"
 
@@ -43,6 +54,8 @@ struct ObjectBody : std::enable_shared_from_this<ObjectBody> {
   float lastX = 0, lastY = 0;       // object position at the last sync
   float lastRotation = 0;
   bool driven = false;              // moved by the game in this step
+  float smallestPx = 1;             // the shape's smallest extent
+  b2Transform before;               // where the step found the body
   // A fixed-rotation body the game moves itself (hero, foes): contacts give
   // it no velocity of its own; it keeps only the velocity the game set.
   bool steered = false;
@@ -128,6 +141,9 @@ struct World {
   BodyList bodies;   // bodies of display objects: synced every step
   BodyList walls;    // map walls (no object): only torn down with the world
   int freshBodies = 0;   // made since the last step took their pairs in
+  // The smallest extent of any static body made in the world (walls, doors).
+  float thinnestWallPx = std::numeric_limits<float>::infinity();
+  int swept = 0;   // bodies given continuous collision in the last step
   // Per-step scratch, kept so that a steady frame allocates nothing.
   std::vector<std::shared_ptr<ObjectBody>> live;
   std::vector<Driven> driven;
@@ -249,7 +265,6 @@ b2Body* makeBody(World& w, ObjectBody& ob, b2BodyType type, float cx, float cy, 
   def.position = toMetres(cx, cy);
   def.angle = angleDeg * kPi / 180.0f;
   def.userData.pointer = reinterpret_cast<uintptr_t>(&ob);
-  def.bullet = type == b2_dynamicBody;
   ++w.freshBodies;
   return w.w.CreateBody(&def);
 }
@@ -260,6 +275,30 @@ b2Body* makeBody(World& w, ObjectBody& ob, b2BodyType type, float cx, float cy, 
 void takeNewPairs(World& w) {
   const_cast<b2ContactManager&>(w.w.GetContactManager()).FindNewContacts();
   w.freshBodies = 0;
+}
+
+// A move longer than this in one step could carry the body past a wall, or
+// past a body as thin as the thinnest wall, between two discrete tests.
+float tunnelFreeTravelPx(const World& w, const ObjectBody& ob) {
+  return 0.5f * std::min(ob.smallestPx, w.thinnestWallPx);
+}
+
+// Continuous collision for the bodies that need it in this step, and for
+// the world only while one does.
+void markFastBodies(World& w, const std::vector<std::shared_ptr<ObjectBody>>& live) {
+  w.swept = 0;
+  for (const auto& ob : live) {
+    if (ob->type != BodyType::Dynamic || !ob->b) continue;
+    const float travelPx = ob->b->GetLinearVelocity().Length() * kStep * kScale;
+    const bool fast = travelPx > tunnelFreeTravelPx(w, *ob);
+    if (ob->b->IsBullet() != fast) ob->b->SetBullet(fast);
+    w.swept += fast;
+  }
+  w.w.SetContinuousPhysics(w.swept > 0);
+}
+
+void noteWall(World& w, float widthPx, float heightPx) {
+  w.thinnestWallPx = std::min(w.thinnestWallPx, std::min(widthPx, heightPx));
 }
 
 }  // namespace
@@ -333,6 +372,7 @@ bool Physics::addBody(const ObjectPtr& obj, BodyOptions opts) {
   if (opts.radius) {
     circle.m_radius = std::max(*opts.radius, 0.5f) / kScale;
     fix.shape = &circle;
+    ob->smallestPx = 2 * circle.m_radius * kScale;
   } else {
     const float bw = std::max(opts.boxWidth.value_or(obj->width() * sw), 1.0f);
     const float bh = std::max(opts.boxHeight.value_or(obj->height() * sh), 1.0f);
@@ -341,7 +381,9 @@ bool Physics::addBody(const ObjectPtr& obj, BodyOptions opts) {
     else
       setMovingBox(box, coreHalf(bw), coreHalf(bh));
     fix.shape = &box;
+    ob->smallestPx = std::min(bw, bh);
   }
+  if (opts.type == BodyType::Static && !opts.isSensor) noteWall(*w, ob->smallestPx, ob->smallestPx);
   fix.density = opts.density;
   fix.friction = opts.friction;
   fix.restitution = opts.bounce;
@@ -416,8 +458,13 @@ void Physics::step() {
     d.ob->driven = true;
     if (d.ob->fixedRotation) d.ob->steered = true;
   }
+  for (auto& ob : live)
+    if (ob->type == BodyType::Dynamic) ob->before = ob->b->GetTransform();
+  markFastBodies(*w, live);
   w->w.Step(kStep, 8, 3);
   w->freshBodies = 0;
+  for (auto& ob : live)
+    if (ob->type == BodyType::Dynamic && ob->b) detail::holdOutOfStaticWalls(*ob->b, ob->before);
   // A driven body keeps only the velocity the game gave it, and so does a
   // steered one between the game's moves.
   for (const Driven& d : driven) {
@@ -470,6 +517,7 @@ std::shared_ptr<ObjectBody> addStaticBox(float cx, float cy, float w, float h,
   ob->reportAs = reportAs;
   ob->type = BodyType::Static;
   ob->b = makeBody(*world, *ob, b2_staticBody, cx, cy, 0);
+  noteWall(*world, w, h);
   b2PolygonShape box;
   box.SetAsBox(coreHalf(w), coreHalf(h));
   b2FixtureDef fix;
@@ -481,6 +529,16 @@ std::shared_ptr<ObjectBody> addStaticBox(float cx, float cy, float w, float h,
 }
 
 bool hasWorld(OwnerId owner) { return worldOf(owner) != nullptr; }
+
+int sweptBodies(OwnerId owner) {
+  auto w = worldOf(owner);
+  return w ? w->swept : 0;
+}
+
+int contactCount(OwnerId owner) {
+  auto w = worldOf(owner);
+  return w ? w->w.GetContactCount() : 0;
+}
 
 }  // namespace detail
 }  // namespace pf

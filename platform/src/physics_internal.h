@@ -17,5 +17,9 @@ inline constexpr float kPixelsPerMetre = 32;
 std::shared_ptr<ObjectBody> addStaticBox(float cx, float cy, float w, float h,
                                          const ObjectPtr& reportAs);
 bool hasWorld(OwnerId owner);
+// How many bodies the owner's last step gave continuous collision (tests).
+int sweptBodies(OwnerId owner);
+// The pairs of bodies whose boxes the broad phase finds touching (benchmarks).
+int contactCount(OwnerId owner);
 
 }  // namespace pf::detail

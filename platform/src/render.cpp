@@ -261,8 +261,9 @@ void drawGroup(Group& g, const Affine& m, float alpha) {
     if (hadClip) SDL_IntersectRect(&c, &oldClip, &c);
     detail::sdlClip(r, &c);
   }
-  // Index loop: children are not changed while drawing.
-  const auto& kids = g.children();
+  // Only the shown children: a hidden one costs nothing, however many there
+  // are. Index loop: children are not changed while drawing.
+  const auto& kids = g.shownChildren();
   for (std::size_t i = 0; i < kids.size(); ++i) drawObject(*kids[i], m, alpha);
   if (g.clip) detail::sdlClip(r, hadClip ? &oldClip : nullptr);
 }
@@ -272,21 +273,23 @@ void drawObject(Object& o, const Affine& parent, float parentAlpha) {
   float alpha = parentAlpha * std::clamp(o.alpha, 0.0f, 1.0f);
   if (alpha < kFaintest) return;   // cannot be seen: not drawn (it still takes touches)
   Affine m = parent * detail::localMatrix(o);
-  if (auto* g = dynamic_cast<Group*>(&o)) return drawGroup(*g, m, alpha);
-  if (auto* s = dynamic_cast<Sprite*>(&o)) {
+  // Told apart by their kind tag: no search of the class tree per object.
+  using Kind = Object::Kind;
+  if (o.kind() == Kind::Group) return drawGroup(static_cast<Group&>(o), m, alpha);
+  if (auto* s = o.kind() == Kind::Sprite ? static_cast<Sprite*>(&o) : nullptr) {
     const auto& sheet = s->currentSheet();
     if (!sheet || !sheet->texture()) return drawMissing(m, s->width(), s->height(), alpha);
     auto fr = sheet->frame(s->sheetFrame());
     return drawTexture(*sheet->texture(), SDL_Rect{fr.x, fr.y, fr.w, fr.h}, m, 0, 0, s->width(),
                        s->height(), paintOf(o, alpha));
   }
-  if (auto* img = dynamic_cast<Image*>(&o)) {
+  if (auto* img = o.kind() == Kind::Image ? static_cast<Image*>(&o) : nullptr) {
     if (!img->texture()) return drawMissing(m, img->width(), img->height(), alpha);
     auto& t = *img->texture();
     return drawTexture(t, SDL_Rect{0, 0, t.w, t.h}, m, 0, 0, img->width(), img->height(),
                        paintOf(o, alpha));
   }
-  if (auto* rc = dynamic_cast<Rect*>(&o)) {
+  if (auto* rc = o.kind() == Kind::Rect ? static_cast<Rect*>(&o) : nullptr) {
     fillQuad(m, 0, 0, rc->width(), rc->height(), rc->fillColor(), alpha);
     if (rc->strokeWidth > 0) {
       float sw = rc->strokeWidth, w = rc->width(), h = rc->height();
@@ -298,7 +301,7 @@ void drawObject(Object& o, const Affine& parent, float parentAlpha) {
     }
     return;
   }
-  if (auto* t = dynamic_cast<Text*>(&o)) {
+  if (auto* t = o.kind() == Kind::Text ? static_cast<Text*>(&o) : nullptr) {
     float scale = detail::contentScale();
     if (t->dirty || !t->cache || t->cache->generation != detail::rendererGeneration()) {
       t->cache = detail::renderText(*t, scale);
@@ -310,7 +313,7 @@ void drawObject(Object& o, const Affine& parent, float parentAlpha) {
     float w = tex.w / scale, h = tex.h / scale;
     return drawTexture(tex, SDL_Rect{0, 0, tex.w, tex.h}, m, 0, 0, w, h, paintOf(o, alpha));
   }
-  if (auto* c = dynamic_cast<CustomDraw*>(&o)) {
+  if (auto* c = o.kind() == Kind::Custom ? static_cast<CustomDraw*>(&o) : nullptr) {
     Context ctx;
     ctx.m = m;
     ctx.paint = paintOf(o, alpha);

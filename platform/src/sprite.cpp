@@ -25,8 +25,11 @@ ImageSheet::FrameRect ImageSheet::frame(int n) const {
 }
 
 Sprite::Sprite(ImageSheetPtr sheet, std::vector<Sequence> seqs)
-    : sheet_(std::move(sheet)), seqs_(std::move(seqs)) {
-  if (!seqs_.empty()) current_ = seqs_.front().name;
+    : Object(Kind::Sprite), sheet_(std::move(sheet)), seqs_(std::move(seqs)) {
+  if (!seqs_.empty()) {
+    current_ = seqs_.front().name;
+    currentIndex_ = 0;
+  }
   if (const auto& sh = currentSheet()) {
     width_ = float(sh->options().frameWidth);
     height_ = float(sh->options().frameHeight);
@@ -45,8 +48,12 @@ int Sprite::framesInSequence(const Sequence& s) const {
   return s.frames.empty() ? std::max(1, s.count) : int(s.frames.size());
 }
 
+const Sequence* Sprite::playing() const {
+  return currentIndex_ < 0 ? nullptr : &seqs_[static_cast<std::size_t>(currentIndex_)];
+}
+
 const ImageSheetPtr& Sprite::currentSheet() const {
-  const Sequence* s = find(current_);
+  const Sequence* s = playing();
   return s && s->sheet ? s->sheet : sheet_;
 }
 
@@ -54,6 +61,7 @@ void Sprite::setSequence(const std::string& name) {
   const Sequence* s = find(name);
   if (!s) return;
   current_ = name;
+  currentIndex_ = static_cast<int>(s - seqs_.data());
   frameIndex_ = 1;
   passes_ = 0;
   bounceDir_ = 1;
@@ -66,7 +74,7 @@ void Sprite::setSequence(const std::string& name) {
 }
 
 void Sprite::play() {
-  const Sequence* s = find(current_);
+  const Sequence* s = playing();
   if (!s) return;
   if (s->loopCount != kForever && passes_ >= std::max(1, s->loopCount)) {   // ended: start again
     passes_ = 0;
@@ -80,14 +88,14 @@ void Sprite::play() {
 void Sprite::pause() { playing_ = false; }
 
 void Sprite::setFrame(int indexInSequence) {
-  const Sequence* s = find(current_);
+  const Sequence* s = playing();
   if (!s) return;
   frameIndex_ = std::clamp(indexInSequence, 1, framesInSequence(*s));
   elapsed_ = 0;
 }
 
 int Sprite::sheetFrame() const {
-  const Sequence* s = find(current_);
+  const Sequence* s = playing();
   if (!s) return 1;
   if (!s->frames.empty()) return s->frames[std::clamp(frameIndex_, 1, int(s->frames.size())) - 1];
   return s->start + frameIndex_ - 1;
@@ -95,7 +103,7 @@ int Sprite::sheetFrame() const {
 
 void Sprite::advance(double dtMs) {
   if (!playing_ || removed()) return;
-  const Sequence* s = find(current_);
+  const Sequence* s = playing();
   if (!s) return;
   const int n = framesInSequence(*s);
   const bool bounce = s->direction == LoopDirection::Bounce && n > 1;

@@ -243,7 +243,7 @@ void Display::preloadFonts(const std::vector<TextOptions>& faces) {
   for (const auto& o : faces) detail::warmFont(o);
 }
 
-Text::Text(TextOptions opts) : opts_(std::move(opts)) {
+Text::Text(TextOptions opts) : Object(Kind::Text), opts_(std::move(opts)) {
   x = opts_.x;
   y = opts_.y;
   detail::measureText(*this);

@@ -29,6 +29,23 @@ struct ObjectBody;     // engine-internal (physics)
 
 enum class FillEffect { None, Brightness, Grayscale };
 
+// An object's visibility, read and set as a bool. Setting it tells the
+// object's group, which keeps its shown children in drawing order, so that
+// drawing never visits what is hidden.
+class Visibility {
+ public:
+  Visibility(const Visibility&) = delete;
+  Visibility& operator=(bool on);
+  Visibility& operator=(const Visibility& other) { return *this = other.on_; }
+  operator bool() const { return on_; }
+
+ private:
+  friend class Object;
+  explicit Visibility(Object* self) : self_(self) {}
+  Object* self_;
+  bool on_ = true;
+};
+
 class Object : public std::enable_shared_from_this<Object> {
  public:
   virtual ~Object();
@@ -42,7 +59,7 @@ class Object : public std::enable_shared_from_this<Object> {
   // takes touches exactly as a visible one does, so a nearly transparent
   // image can serve as a screen-wide touch area at no drawing cost.
   float alpha = 1;
-  bool isVisible = true;
+  Visibility isVisible{this};
   std::string title;                       // for tests and scripts (@TITLE)
 
   // Tint for images and sprites, the text colour for texts, the fill of a rect.
@@ -77,34 +94,41 @@ class Object : public std::enable_shared_from_this<Object> {
   bool containsContentPoint(float cx, float cy) const;
 
   // Engine internals (used by the renderer, input and physics).
+  enum class Kind : unsigned char { Other, Group, Sprite, Image, Rect, Text, Custom };
+  Kind kind() const { return kind_; }   // which of the classes below it is
   const TouchHandler& touchHandler() const { return touch_; }
   std::shared_ptr<ObjectBody> body;
 
  protected:
-  Object();
+  explicit Object(Kind kind = Kind::Other);
   float width_ = 0, height_ = 0;
 
  private:
   friend class Group;
+  friend class Visibility;
   Color fill_{};
   FillEffect effect_ = FillEffect::None;
   float effectIntensity_ = 0;
   TouchHandler touch_;
   Group* parent_ = nullptr;
+  double order_ = 0;   // rises with the drawing order among its group's children
   bool removed_ = false;
+  Kind kind_;
   OwnerId owner_;
 };
 using ObjectPtr = std::shared_ptr<Object>;
 
 class Group : public Object {
  public:
-  Group() = default;
+  Group() : Object(Kind::Group) {}
   ~Group() override;
   void insert(const ObjectPtr& child);              // to the top
   void insert(int index1, const ObjectPtr& child);  // at a 1-based index
   void remove(const ObjectPtr& child);              // takes it out, does not removeSelf it
   int numChildren() const { return static_cast<int>(children_.size()); }
   const std::vector<ObjectPtr>& children() const { return children_; }
+  // The visible children, in drawing order (what the renderer walks).
+  const std::vector<Object*>& shownChildren() const { return shown_; }
   float width() const override;
   float height() const override;
   // Clip drawing of children to a rectangle in this group's coordinates (optional).
@@ -112,7 +136,11 @@ class Group : public Object {
 
  private:
   friend class Object;
+  friend class Visibility;
+  void addShown(Object* child);
+  void dropShown(Object* child);
   std::vector<ObjectPtr> children_;
+  std::vector<Object*> shown_;   // the visible children, by their order
 };
 using GroupPtr = std::shared_ptr<Group>;
 
@@ -132,7 +160,7 @@ using ImagePtr = std::shared_ptr<Image>;
 
 class Rect : public Object {
  public:
-  Rect(float w, float h) { width_ = w; height_ = h; }
+  Rect(float w, float h) : Object(Kind::Rect) { width_ = w; height_ = h; }
   void setSize(float w, float h) { width_ = w; height_ = h; }
   Color strokeColor{0, 0, 0};
   float strokeWidth = 0;
@@ -235,10 +263,12 @@ class Sprite : public Object {
 
  private:
   const Sequence* find(const std::string& name) const;
+  const Sequence* playing() const;   // the current sequence
   int framesInSequence(const Sequence& s) const;
   ImageSheetPtr sheet_;
   std::vector<Sequence> seqs_;
   std::string current_;
+  int currentIndex_ = -1;   // of current_ in seqs_, -1 for none
   int frameIndex_ = 1;
   int passes_ = 0;
   int bounceDir_ = 1;
@@ -262,6 +292,7 @@ class DrawContext {
 
 class CustomDraw : public Object {
  public:
+  CustomDraw() : Object(Kind::Custom) {}
   virtual void draw(DrawContext& ctx) = 0;
 };
 

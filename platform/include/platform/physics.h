@@ -8,6 +8,9 @@
 // a velocity for one step, so walls stop it (never tunnels, up to 20 px per
 // frame into a one-tile wall), then writes the body's position back to the
 // object. A static body whose object the game moves is moved with it.
+// Static bodies hold against any push: however many bodies press one into
+// a wall, no step leaves it more than a quarter of a pixel deeper in a
+// static body than it was.
 #pragma once
 
 #include <functional>

@@ -1,0 +1,158 @@
+// Physics under load: the fastest body of each kind the game moves never
+// passes a one-tile wall, a crowd never pushes a body into a static wall,
+// and only the bodies that could skip a wall are swept in a step.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "physics_fixture.h"
+#include "physics_internal.h"
+
+namespace {
+
+class PhysicsCrowdTest : public pf::testing::PhysicsWorld {};
+
+// The fastest body of each kind: the game moves the hero and foes itself
+// (driven); balls roll with the velocity they were given (free).
+struct FastBody {
+  const char* kind;
+  float size;                   // box side, or circle diameter
+  bool circle;
+  bool driven;
+  float pxPerFrame;
+  pf::BodyOptions opts;
+};
+
+const FastBody kFastBodies[] = {
+    {"hero at top speed", 32, false, true, 5.6f, {.fixedRotation = true}},
+    {"hero at the engine's limit", 32, false, true, 20, {.fixedRotation = true}},
+    {"foe", 32, false, true, 6, {.fixedRotation = true}},
+    {"rolling rock", 32, false, true, 7.4f, {.fixedRotation = true}},
+    {"small ball", 14, true, false, 20, {.friction = 0, .bounce = 0, .radius = 7.0f}},
+    {"turning box ball", 32, false, false, 20, {}},
+};
+
+struct Side {
+  const char* name;
+  float dirX, dirY;
+};
+const Side kSides[] = {{"from the left", 1, 0}, {"from the right", -1, 0}, {"from above", 0, 1}, {"from below", 0, -1}};
+
+TEST_F(PhysicsCrowdTest, NoFastBodyPassesAOneTileWallFromAnySide) {
+  for (const FastBody& k : kFastBodies) {
+    for (const Side& s : kSides) {
+      SCOPED_TRACE(std::string(k.kind) + " " + s.name);
+      // A wall one tile thick across the approach, its near face 100 px
+      // ahead of the body's centre.
+      const bool across = s.dirX != 0;
+      auto wall = bodied(200 + 116 * s.dirX, 200 + 116 * s.dirY, across ? 32 : 640, across ? 640 : 32,
+                         {.type = pf::BodyType::Static});
+      auto body = rect(200, 200, k.size, k.size);
+      pf::BodyOptions o = k.opts;
+      if (k.circle) o.radius = k.size / 2;
+      ASSERT_TRUE(pf::Physics::addBody(body, o));
+      if (!k.driven) pf::Physics::setLinearVelocity(body, s.dirX * k.pxPerFrame * 30, s.dirY * k.pxPerFrame * 30);
+      // How far the body's centre got along the approach, beyond its start.
+      float farthest = 0, last = 0;
+      for (int f = 0; f < 60; ++f) {
+        if (k.driven) {
+          body->x += s.dirX * k.pxPerFrame;
+          body->y += s.dirY * k.pxPerFrame;
+        }
+        pf::Physics::step();
+        last = (body->x - 200) * s.dirX + (body->y - 200) * s.dirY;
+        farthest = std::max(farthest, last);
+      }
+      // Its leading edge (half its size ahead of the centre) stops at the
+      // wall's near face, 100 + size / 2 px from the start.
+      EXPECT_LE(farthest, 100 - k.size / 2 + 0.6f);
+      if (k.driven) {
+        EXPECT_GT(last, 100 - k.size / 2 - 1) << "pressed against the wall";
+      }
+      wall->removeSelf();
+      body->removeSelf();
+    }
+  }
+}
+
+// A 32-pixel hero stands against a one-tile wall (x 300..332) and some
+// hundreds of 32-pixel foes walk at 4 px a frame towards a point behind
+// him in the wall, as a crowd chases a hero it cannot reach.
+struct Crowd {
+  pf::RectPtr hero;
+  std::vector<pf::RectPtr> foes;
+};
+
+class PhysicsCrowdPress : public pf::testing::PhysicsWorld {
+ protected:
+  Crowd pressAgainstWall(int n) {
+    bodied(316, 200, 32, 2000, {.type = pf::BodyType::Static});
+    Crowd c;
+    c.hero = bodied(284, 200, 32, 32, {.fixedRotation = true});
+    for (int i = 0; i < n; ++i)
+      c.foes.push_back(bodied(260 - 40 * float(i / 20), 200 + 40 * float(i % 20 - 10), 32, 32, {.fixedRotation = true}));
+    return c;
+  }
+  static void chase(const pf::RectPtr& f, float tx, float ty, float speed) {
+    const float dx = tx - f->x, dy = ty - f->y, d = std::hypot(dx, dy);
+    if (d < 1) return;
+    f->x += dx / d * speed;
+    f->y += dy / d * speed;
+  }
+};
+
+TEST_F(PhysicsCrowdPress, ACrowdNeverPushesABodyIntoAStaticWall) {
+  Crowd c = pressAgainstWall(300);
+  // Deepest any body's right edge got into the wall (its face at x 300).
+  float deepest = -1e9f;
+  std::string who;
+  for (int f = 0; f < 300; ++f) {
+    for (auto& foe : c.foes) chase(foe, 320, 200, 4);
+    pf::Physics::step();
+    for (std::size_t i = 0; i <= c.foes.size(); ++i) {
+      const auto& b = i == 0 ? c.hero : c.foes[i - 1];
+      if (b->x + 16 - 300 > deepest) {
+        deepest = b->x + 16 - 300;
+        who = (i == 0 ? "the hero" : "foe " + std::to_string(i)) + " at frame " + std::to_string(f);
+      }
+    }
+  }
+  EXPECT_LE(deepest, 0.6f) << who;
+  EXPECT_GT(c.hero->x + 16, 299) << "the hero is pressed flat on the wall";
+}
+
+TEST_F(PhysicsCrowdPress, OnlyBodiesThatCouldSkipAWallAreSwept) {
+  Crowd c = pressAgainstWall(200);
+  for (int f = 0; f < 30; ++f) {
+    for (auto& foe : c.foes) chase(foe, 320, 200, 4);
+    pf::Physics::step();
+    ASSERT_EQ(pf::detail::sweptBodies(pf::kAppOwner), 0) << "a slow crowd, frame " << f;
+  }
+  // The hero dashes 20 px in a frame (more than half his 32 px): he alone
+  // is swept, and only in that frame.
+  c.hero->x -= 20;
+  pf::Physics::step();
+  EXPECT_EQ(pf::detail::sweptBodies(pf::kAppOwner), 1);
+  pf::Physics::step();
+  EXPECT_EQ(pf::detail::sweptBodies(pf::kAppOwner), 0);
+  // A thin static bar makes a slower move one that could skip it.
+  bodied(100, 600, 640, 6, {.type = pf::BodyType::Static});
+  c.hero->x -= 4;
+  pf::Physics::step();
+  EXPECT_EQ(pf::detail::sweptBodies(pf::kAppOwner), 1) << "4 px against a 6 px bar";
+}
+
+// A gate the game closes on a body leaves it where it is, to be pushed out
+// by the solver: the hold only stops pushes deeper into a wall.
+TEST_F(PhysicsCrowdPress, ABodyAlreadyInAWallIsNotHeldThere) {
+  auto hero = bodied(100, 100, 32, 32, {.fixedRotation = true});
+  bodied(120, 100, 32, 96, {.type = pf::BodyType::Static});   // overlaps him by 28 px
+  for (int f = 0; f < 30; ++f) pf::Physics::step();
+  EXPECT_LT(hero->x + 16, 104 + 0.6f) << "pushed out of the gate";
+}
+
+}  // namespace
