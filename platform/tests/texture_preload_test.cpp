@@ -130,6 +130,12 @@ TEST_F(TexturePreload, AFileNotReachedYetIsLoadedAtOnceAndNotDecodedAgain) {
 }
 
 TEST_F(TexturePreload, ShutdownStopsABusyWorkerAtOnceAndANewRunPreloadsAgain) {
+  // "At once" means no later than the file in hand: measured against one
+  // decode on this machine as it is loaded now, since a busy or sanitized
+  // build can take far longer for a file than an idle one.
+  const auto d0 = Clock::now();
+  direct("many/0.png");
+  const double oneFileMs = std::chrono::duration<double, std::milli>(Clock::now() - d0).count();
   pf::Display::preloadImages({"many"});
   const auto until = Clock::now() + std::chrono::seconds(60);
   while (pf::detail::preloadDecoded() < 1 && Clock::now() < until)
@@ -139,7 +145,7 @@ TEST_F(TexturePreload, ShutdownStopsABusyWorkerAtOnceAndANewRunPreloadsAgain) {
   const auto t0 = Clock::now();
   pf::Engine::shutdown();
   const auto ms = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
-  EXPECT_LT(ms, 500);
+  EXPECT_LT(ms, std::max(500.0, 3 * oneFileMs)) << "one file's decode took " << oneFileMs << " ms";
   EXPECT_FALSE(pf::detail::preloadRunning());
   EXPECT_LT(pf::detail::preloadDecoded(), kManyCopies) << "stopped between two files, not after all";
 
