@@ -38,7 +38,7 @@ inline bool jugarLevel11(Stage3Fixture& f) {
   }
   std::printf("  level11: the door broken in %.1f s (%d s left)\n", (pf::Engine::frame() - frame0) / 30.0,
               f.game().secondsLeft);
-  return f.takeExit() && f.room_->finNivel() && f.game().HP > 0;
+  return f.takeExit() && f.terminada() && f.game().HP > 0;
 }
 
 }  // namespace ostrevia::testing

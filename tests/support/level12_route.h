@@ -57,7 +57,7 @@ inline bool jugarLevel12(Stage3Fixture& f) {
     return false;
   }
   andar(f, false, c->y);   // ends with the crystal taken
-  return f.over() && f.room_->finNivel() && f.game().HP > 0;
+  return f.over() && f.terminada() && f.game().HP > 0;
 }
 
 }  // namespace ostrevia::testing

@@ -116,7 +116,7 @@ inline bool jugarLevel13(Stage3Fixture& f) {
   // then west along it into the crystal.
   if (!andarHasta(f, "flechaArriba", 108) || !andarHasta(f, "flechaIzquierda", crystal->x)) return false;
   for (int i = 0; i < 30 && !f.over(); ++i) f.step();
-  return f.over() && f.room_->finNivel() && f.game().HP > 0;
+  return f.over() && f.terminada() && f.game().HP > 0;
 }
 
 }  // namespace ostrevia::testing

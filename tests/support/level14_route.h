@@ -97,7 +97,7 @@ inline bool jugarLevel14(Stage3Fixture& f) {
     for (int i = 0; i < 10 && !f.over(); ++i) f.step();
     break;
   }
-  return f.over() && f.room_->finNivel() && f.game().HP > 0;
+  return f.over() && f.terminada() && f.game().HP > 0;
 }
 
 }  // namespace ostrevia::testing

@@ -51,7 +51,7 @@ inline bool jugarLevel15(Stage3Fixture& f) {
   auto c = f.shownSprite("Crystal");
   andarA(f, {c->x, c->y});
   for (int i = 0; i < 10 && !f.over(); ++i) f.step();
-  return f.over() && f.room_->finNivel() && f.game().HP > 0;
+  return f.over() && f.terminada() && f.game().HP > 0;
 }
 
 }  // namespace ostrevia::testing

@@ -92,7 +92,7 @@ inline bool tomarSalida(Stage3Fixture& f) {
   if (!caminar(f, {c->x, c->y})) return false;
   for (int i = 0; i < 10 && !f.over(); ++i) f.step();
   if (!f.over()) ADD_FAILURE() << f.room_->config().nombreNivel << ": the hero stands on the exit crystal and it is not taken";
-  return f.over() && f.room_->finNivel() && f.game().HP > 0;
+  return f.over() && f.terminada() && f.game().HP > 0;
 }
 
 // The colour a ball shows, as a code (green 1 ... violet 5, black 6); 0 when

@@ -81,7 +81,7 @@ inline bool jugarLevel16(Stage3Fixture& f) {
   for (const Cebo& c : kLevel16Cebos) {
     if (!f.goTo(pixels(c.sitio)) || !esperarMuerte(f, c.arana)) return false;
   }
-  return f.playStops(kLevel16Salida, 0, kLevel16Salida.size()) && f.over() && f.room_->finNivel() && f.game().HP > 0;
+  return f.playStops(kLevel16Salida, 0, kLevel16Salida.size()) && f.over() && f.terminada() && f.game().HP > 0;
 }
 
 // level19: round the meadow, walking past all ten: down from the start to

@@ -63,7 +63,7 @@ inline bool jugarLevel22(Stage3Fixture& f) {
     return false;
   }
   const std::vector<Parada> toCrystal = {salida()};
-  return f.playStops(toCrystal, 0, toCrystal.size()) && f.over() && f.room_->finNivel() && f.game().HP > 0;
+  return f.playStops(toCrystal, 0, toCrystal.size()) && f.over() && f.terminada() && f.game().HP > 0;
 }
 
 // level24's streets as the player walks them: the middle lines of its
@@ -138,7 +138,7 @@ inline bool jugarLevel24(Stage3Fixture& f) {
     // Into the corner to look, and back to the street.
     if (!andarA(f, C::kEsquinas[size_t(next)]) || !andarA(f, C::kSitios[here])) return false;
   }
-  return f.over() && f.room_->finNivel() && f.game().HP > 0;
+  return f.over() && f.terminada() && f.game().HP > 0;
 }
 
 }  // namespace ostrevia::testing

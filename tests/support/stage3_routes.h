@@ -181,6 +181,15 @@ class Stage3Fixture : public FightFixture {
     LevelScene* r = room();
     return !r || r != room_ || r->finNivel();
   }
+  // Whether the room played ended (its exit taken, or the hero dead): asked
+  // of the room while that very room still stands, else taken from what the
+  // watcher saw in its last frame. A room that is gone is never asked, and
+  // a room rebuilt at the same address is told apart by its owner.
+  bool terminada() {
+    auto* r = dynamic_cast<LevelScene*>(pf::SceneManager::loaded(nombreJugado_));
+    if (r && r == room_ && r->ownerId() == ownerJugado_) return r->finNivel();
+    return terminado_;
+  }
   // Watches the room being played from inside its frames: on the frame it
   // is finished (the exit or a death), before the next room is built, it
   // notes the clock shown and runs alTerminar_, for what a test wants to see
@@ -189,6 +198,7 @@ class Stage3Fixture : public FightFixture {
     terminado_ = false;
     vigia_.remove();
     nombreJugado_ = room_ ? room_->config().nombreNivel : "";
+    ownerJugado_ = room_ ? room_->ownerId() : 0;
     vigia_ = pf::Runtime::onFrame([this](const pf::FrameEvent&) {
       // The room may have asked for the next one, which is then already
       // built and current; it stands itself until its teardown.
@@ -747,7 +757,7 @@ class Stage3Fixture : public FightFixture {
   }
   // Plays a route in the running room; true once its exit crystal is taken.
   bool playRoute(const std::vector<Parada>& route) {
-    return beginRoute() && playStops(route, 0, route.size()) && over() && room_->finNivel() && game().HP > 0;
+    return beginRoute() && playStops(route, 0, route.size()) && over() && terminada() && game().HP > 0;
   }
   // Plays stops first..last - 1 of a route (after beginRoute()); false
   // when one fails.
@@ -806,6 +816,7 @@ class Stage3Fixture : public FightFixture {
   std::function<void()> alTerminar_;
   pf::Listener vigia_;
   std::string nombreJugado_;
+  pf::OwnerId ownerJugado_ = 0;
   std::vector<pf::ObjectPtr> shut_;   // bodies of the room that shut tiles while they stand
   bool attackHeld_ = false;
   int keysTaken_ = 0;
