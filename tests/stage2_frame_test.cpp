@@ -85,8 +85,10 @@ TEST_F(Stage2Frame, TheExitCrystalsBoxReachesFurtherAboveThanBelow) {
     enterRoom("level14", 30, 1);
     LevelScene* r = room();
     heroAt(r->crystal(), c.dx, c.dy);
-    step(2);
+    step();   // a room left is gone a frame later: asked while it stands
+    ASSERT_EQ(pf::SceneManager::loaded("level14"), r);
     EXPECT_EQ(r->finNivel(), c.takes);
+    step();
     EXPECT_EQ(game().secondsLeft, c.takes ? 40 : 30);
     EXPECT_EQ(asked("level15"), c.takes);
     shutdown();

@@ -11,6 +11,11 @@
 set -u
 unset SDL_VIDEODRIVER
 export SDL_AUDIODRIVER=dummy
+# In a sanitized build: the virtual display's GL driver (Mesa's) is unloaded
+# before the leak check runs, which then cannot name what it kept, so the
+# game started here is checked for memory faults but not for leaks (the
+# headless suite checks the game's own code for those).
+export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}detect_leaks=0"
 GAME="$1" OUT="$2" MODE="$3"
 shift 3
 ARGS=()
