@@ -11,6 +11,10 @@ if(OSTREVIA_SANITIZE)
   set(_san -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
   # -O1: far quicker to build than -O3, and the reports keep their lines.
   add_compile_options(${_san} -g -O1)
+  # GCC's instrumentation makes it see uninitialised values that are not.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    add_compile_options(-Wno-maybe-uninitialized)
+  endif()
   add_link_options(${_san})
   add_library(ostrevia_sanitizer_defaults OBJECT ${CMAKE_CURRENT_LIST_DIR}/sanitizers/sanitizer_defaults.cpp)
   target_compile_definitions(ostrevia_sanitizer_defaults PRIVATE

@@ -90,7 +90,9 @@ class DesktopWindow : public testing::GameFixture {
       EXPECT_GE(frame[1], area[1]) << "frame " << r["frame"] << ", usable area " << r["area"];
       EXPECT_LE(frame[0] + frame[2], area[0] + area[2]) << "frame " << r["frame"] << ", usable area " << r["area"];
       EXPECT_LE(frame[1] + frame[3], area[1] + area[3]) << "frame " << r["frame"] << ", usable area " << r["area"];
-      if (wm) EXPECT_GT(frame[3], client[3]) << "no title bar: the window manager did not frame the window";
+      if (wm) {
+        EXPECT_GT(frame[3], client[3]) << "no title bar: the window manager did not frame the window";
+      }
       // 16:9 to the pixel, and touching the usable area on one side or the other.
       EXPECT_LE(std::abs(client[2] * 9 - client[3] * 16), 16) << r["client"];
       const int spareW = area[2] - frame[2], spareH = area[3] - frame[3];
