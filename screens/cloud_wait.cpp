@@ -2,6 +2,7 @@
 
 #include "languages/texts.h"
 #include "platform/platform.h"
+#include "shell/alert_box.h"
 
 namespace ostrevia {
 
@@ -23,7 +24,7 @@ void esperarLogin(Game& game, EsperaNube& espera, int* progresoCarga) {
   pf::print("NO Connected to Google Play Games");
   if (++espera.esperasLogin >= 300) {
     espera.terminada = true;
-    pf::System::showAlert("WARNING", idiomaControl(game).failConnection, {"Ok"});
+    mostrarAlerta(game, "WARNING", idiomaControl(game).failConnection, "Ok");
     *progresoCarga = 100;
   }
 }

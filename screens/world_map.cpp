@@ -6,6 +6,7 @@
 
 #include "languages/texts.h"
 #include "platform/platform.h"
+#include "shell/alert_box.h"
 #include "shell/map_notice.h"
 #include "shell/menu_furniture.h"
 #include "screens/scenes.h"
@@ -202,7 +203,7 @@ class WorldMap : public pf::Scene {
     sonido("audio/SE/Chime2.mp3");
     const NodoMapa& n = nodo(etapaSeleccionada_);
     if (n.escena[0] == '\0') {
-      pf::System::showAlert("Message", kMensajeFinal, {"OK"});
+      mostrarAlerta(game_, "Message", kMensajeFinal, "OK");
       return false;
     }
     if (guard_.claim(n.escena)) {

@@ -7,7 +7,7 @@ PACKAGES=(
   libbox2d-dev nlohmann-json3-dev libstb-dev zlib1g-dev libexpat1-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   lame vorbis-tools fonts-dotgothic16 fonts-dejavu-core fonts-roboto-unhinted tiled
-  xvfb xauth xdotool
+  xvfb xauth xdotool x11-utils openbox
 )
 
 jobs_count() { nproc 2>/dev/null || echo 4; }
@@ -26,11 +26,18 @@ ensure_packages() {
   fi
 }
 
+# configure_and_build [TARGET...]: everything, or only the targets named.
+# OSTREVIA_SANITIZE=1 configures a new build folder with the address and
+# undefined-behaviour sanitizers.
 configure_and_build() {
   if [[ ! -f "$BUILD_DIR/CMakeCache.txt" ]]; then
     echo "== configuring"
-    cmake -S . -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE=Release
+    local extra=()
+    [[ -n "${OSTREVIA_SANITIZE:-}" ]] && extra+=(-DOSTREVIA_SANITIZE=ON)
+    cmake -S . -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE=Release "${extra[@]}"
   fi
-  echo "== building"
-  cmake --build "$BUILD_DIR" -j "$(jobs_count)"
+  local targets=()
+  for t in "$@"; do targets+=(--target "$t"); done
+  echo "== building${*:+ $*}"
+  cmake --build "$BUILD_DIR" -j "$(jobs_count)" "${targets[@]}"
 }

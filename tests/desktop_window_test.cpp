@@ -1,9 +1,12 @@
-// The game in a real desktop window on a virtual 1920x1080 X display: the
-// size and shape it opens at, a click after the window manager resizes it,
-// and closing it. Needs xvfb-run and xdotool (./test.sh installs them).
+// The game in a real desktop window on a virtual X display: the size and
+// shape it opens at and where it lies on displays of several sizes, with and
+// without a window manager framing it, a click after a resize, and closing
+// it. Needs xvfb-run, xdotool, xprop and xwininfo, and Openbox for the
+// framed runs (./test.sh installs them).
 #include <unistd.h>
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -42,12 +45,14 @@ class DesktopWindow : public testing::GameFixture {
   void TearDown() override {
     if (!out_.empty()) fs::remove_all(out_);
   }
-  // Runs tests/window/drive_window.sh on its own virtual screen; its KEY=VALUE lines.
-  std::map<std::string, std::string> drive(const std::string& mode, const std::string& gameArgs) {
+  // Runs tests/window/drive_window.sh on its own virtual screen of `screen`
+  // ("WxH"), framed by a window manager if `wm`; its KEY=VALUE lines.
+  std::map<std::string, std::string> drive(const std::string& mode, const std::string& gameArgs,
+                                           const std::string& screen = "1920x1080", bool wm = false) {
     // A server number of this process's own, so that tests running side by side never race.
-    const int server = 200 + int(::getpid() % 2000) * 4 + int(++runs_);
-    const std::string cmd = "timeout 60 xvfb-run -a -n " + std::to_string(server) +
-                            " -s '-screen 0 1920x1080x24' " + OSTREVIA_SOURCE_DIR +
+    const int server = 200 + int(::getpid() % 2000) * 4 + int(++runs_ % 4);
+    const std::string cmd = std::string(wm ? "WM=1 " : "") + "timeout 60 xvfb-run -a -n " + std::to_string(server) +
+                            " -s '-screen 0 " + screen + "x24' " + OSTREVIA_SOURCE_DIR +
                             "/tests/window/drive_window.sh " + OSTREVIA_BIN + " " + out_.string() +
                             " " + mode + " -- " + gameArgs + " > " + (out_ / "drive.log").string() +
                             " 2>&1";
@@ -65,9 +70,56 @@ class DesktopWindow : public testing::GameFixture {
     s << in.rdbuf();
     return s.str();
   }
+  void needWindowManager() {
+    if (!haveTool("openbox") || !haveTool("xprop") || !haveTool("xwininfo"))
+      GTEST_SKIP() << "openbox, xprop and xwininfo are needed for the framed window "
+                      "(./test.sh installs openbox and x11-utils)";
+  }
+  // The window on each display of a table: its frame (title bar and borders
+  // included) lies inside the usable area, and the window is the largest
+  // 16:9 that fits there.
+  void opensWholeOnEveryDisplay(bool wm) {
+    for (const char* screen : {"1920x1080", "1366x768", "1280x1024", "1024x768", "2560x1080", "800x600"}) {
+      SCOPED_TRACE(std::string(screen) + (wm ? " with a window manager" : " without a window manager"));
+      auto r = drive("frame", "--start-scene menu", screen, wm);
+      const auto client = numbers(r["client"]), frame = numbers(r["frame"]), area = numbers(r["area"]);
+      ASSERT_EQ(client.size(), 4u) << r["client"] << "\n" << log("drive.log");
+      ASSERT_EQ(frame.size(), 4u) << r["frame"];
+      ASSERT_EQ(area.size(), 4u) << r["area"];
+      EXPECT_GE(frame[0], area[0]) << "frame " << r["frame"] << ", usable area " << r["area"];
+      EXPECT_GE(frame[1], area[1]) << "frame " << r["frame"] << ", usable area " << r["area"];
+      EXPECT_LE(frame[0] + frame[2], area[0] + area[2]) << "frame " << r["frame"] << ", usable area " << r["area"];
+      EXPECT_LE(frame[1] + frame[3], area[1] + area[3]) << "frame " << r["frame"] << ", usable area " << r["area"];
+      if (wm) {
+        EXPECT_GT(frame[3], client[3]) << "no title bar: the window manager did not frame the window";
+      }
+      // 16:9 to the pixel, and touching the usable area on one side or the other.
+      EXPECT_LE(std::abs(client[2] * 9 - client[3] * 16), 16) << r["client"];
+      const int spareW = area[2] - frame[2], spareH = area[3] - frame[3];
+      EXPECT_TRUE(spareW <= 1 || spareH <= 1) << "not as large as fits: " << r["frame"] << " in " << r["area"];
+      // Centred in the usable area.
+      EXPECT_LE(std::abs((frame[0] - area[0]) - spareW / 2), 1) << r["frame"] << " in " << r["area"];
+      EXPECT_LE(std::abs((frame[1] - area[1]) - spareH / 2), 1) << r["frame"] << " in " << r["area"];
+      EXPECT_EQ(r["exit"], "0") << log("game.log");
+    }
+  }
+  static std::vector<int> numbers(const std::string& csv) {
+    std::vector<int> v;
+    std::stringstream in(csv);
+    for (std::string n; std::getline(in, n, ',');) v.push_back(std::atoi(n.c_str()));
+    return v;
+  }
   fs::path out_;
   int runs_ = 0;
 };
+
+TEST_F(DesktopWindow, OpensWholeInsideTheUsableAreaOfEveryDisplay) { opensWholeOnEveryDisplay(false); }
+
+TEST_F(DesktopWindow, OpensWholeInsideTheUsableAreaOfEveryDisplayWithAWindowManager) {
+  needWindowManager();
+  if (IsSkipped()) return;
+  opensWholeOnEveryDisplay(true);
+}
 
 TEST_F(DesktopWindow, OpensSixteenByNineAsLargeAsTheScreenAllowsWithItsIcon) {
   auto r = drive("geometry", "--start-scene menu");
@@ -122,14 +174,25 @@ TEST_F(DesktopWindow, AClickAfterAResizeReachesTheButtonUnderIt) {
   EXPECT_GT(litInScreen, 80);
 }
 
+// As a window manager's close button does, with a room's sounds playing:
+// the process ends in under 0.3 s, through the normal path (the state of the
+// last frame is written).
 TEST_F(DesktopWindow, ClosingTheWindowEndsTheProcessAtOnce) {
-  const std::string dump = (out_ / "dump.json").string();
-  auto r = drive("close", "--start-scene level8 --dump-state " + dump);
-  EXPECT_EQ(r["exit"], "0") << log("game.log");
-  ASSERT_FALSE(r["exit_ms"].empty());
-  EXPECT_LT(std::stoi(r["exit_ms"]), 1000) << "ms from the close to the end of the process";
-  // It ended through the normal path: the state of the last frame was written.
-  EXPECT_NE(log("dump.json").find("\"scene\""), std::string::npos);
+  for (bool wm : {false, true}) {
+    SCOPED_TRACE(wm ? "with a window manager" : "without a window manager");
+    if (wm && !(haveTool("openbox") && haveTool("xprop"))) {
+      std::printf("  openbox or xprop missing: the framed close is not measured\n");
+      continue;
+    }
+    const std::string dump = (out_ / "dump.json").string();
+    fs::remove(dump);
+    auto r = drive("close", "--start-scene level8 --dump-state " + dump, "1920x1080", wm);
+    EXPECT_EQ(r["exit"], "0") << log("game.log");
+    ASSERT_FALSE(r["exit_ms"].empty());
+    std::printf("  closed in %s ms%s\n", r["exit_ms"].c_str(), wm ? " under a window manager" : "");
+    EXPECT_LT(std::stoi(r["exit_ms"]), 300) << "ms from the close to the end of the process";
+    EXPECT_NE(log("dump.json").find("\"scene\""), std::string::npos);
+  }
 }
 
 // --help needs no display: with a video driver that does not exist, starting

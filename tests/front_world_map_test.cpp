@@ -131,6 +131,53 @@ TEST_F(FrontWorldMapVisit, RefillsTheHeroPansAndLeavesNothingBehind) {
   EXPECT_EQ(pf::Audio::channelFile(1), "audio/BGM/YawningSunlight.mp3");
 }
 
+// No platform box can be shown headless: the game draws the last node's
+// message itself, with its title, text and button, over a veil that keeps
+// the map's buttons from a touch; OK takes it away and the map stays, and a
+// further Play shows it again.
+TEST_F(FrontWorldMapVisit, TheLastNodesMessageShowsInTheGamesOwnBoxAndTheMapStays) {
+  presetSave("W.txt", "39");
+  boot("worldMap");
+  ASSERT_TRUE(stepUntilScene("worldMap"));
+  step(90);   // the pan to the last node
+  const auto alertas = pf::System::alerts().size();
+  tapTitle("botonJugar");
+  ASSERT_EQ(pf::System::alerts().size(), alertas + 1);
+  ASSERT_NE(find("cajaAlerta"), nullptr) << "no message on the screen";
+  EXPECT_EQ(textOf("tituloAlerta"), "Message");
+  std::string texto = textOf("textoAlerta");
+  std::replace(texto.begin(), texto.end(), '\n', ' ');
+  EXPECT_EQ(texto, pf::System::alerts().back().substr(std::string("Message|").size()));
+  EXPECT_EQ(textOf("botonAlertaText"), "OK");
+  const auto caja = find("cajaAlerta")->contentBounds();
+  for (const char* t : {"tituloAlerta", "textoAlerta", "botonAlerta"}) {
+    const auto b = find(t)->contentBounds();
+    EXPECT_TRUE(b.x >= caja.x && b.y >= caja.y && b.x + b.w <= caja.x + caja.w && b.y + b.h <= caja.y + caja.h)
+        << t << " is not inside the box";
+  }
+  screenshot("world_map_last_node_message");
+
+  // While it shows, the map's buttons take no touch.
+  tapTitle("botonMenuMapa");
+  step(3);
+  EXPECT_EQ(askedCount("menu"), 0);
+  EXPECT_EQ(pf::System::alerts().size(), alertas + 1);
+
+  tapTitle("botonAlerta");
+  step();
+  EXPECT_EQ(find("cajaAlerta"), nullptr);
+  EXPECT_EQ(find("veloAlerta"), nullptr);
+  EXPECT_EQ(scene(), "worldMap");
+  tapTitle("botonJugar");
+  EXPECT_EQ(pf::System::alerts().size(), alertas + 2);
+  EXPECT_NE(find("cajaAlerta"), nullptr);
+  // Leaving with it open takes it away with the map.
+  pf::SceneManager::gotoScene("menu");
+  ASSERT_TRUE(stepUntilScene("menu"));
+  step(2);
+  EXPECT_EQ(find("cajaAlerta"), nullptr);
+}
+
 // A quick second tap on Menu, where the menu's exit icon lies: the menu is
 // built but still unseen (the first half of the fade), so the game goes on.
 TEST_F(FrontWorldMapVisit, ASecondTapOnMenuWhileTheMapFadesOutDoesNotQuit) {

@@ -294,8 +294,11 @@ bool audioInit(bool headless) {
   Audio::clearLog();
   if (s.device) return true;
   if (headless) return true;
+  // 1024 frames (23 ms): closing the device at the end waits for the
+  // buffer under way, so the game ends quickly once its window closes.
+  constexpr int kBufferFrames = 1024;
   Mix_Init(MIX_INIT_MP3 | MIX_INIT_OGG);
-  if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 2048) != 0) {
+  if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, kBufferFrames) != 0) {
     print(std::string("audio: no sound device (") + Mix_GetError() + "), playing silently");
     return false;
   }

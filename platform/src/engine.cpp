@@ -256,6 +256,7 @@ bool Engine::init(const Options& opts, std::string* error) {
   }
   std::string err;
   if (!detail::rendererInit(w, h, opts.headless, e.window, &err)) return fail(err);
+  if (e.window) detail::showWindow(e.window, opts);
   detail::audioInit(opts.headless);   // without a device it runs silent and says so itself
   e.initialised = true;
   if (!opts.script.empty() && !loadScript(opts.script, &err)) return fail(err);

@@ -62,14 +62,14 @@ std::string System::platformName() {
 
 bool System::isSimulator() { return false; }
 
-void System::showAlert(const std::string& title, const std::string& message,
+bool System::showAlert(const std::string& title, const std::string& message,
                        const std::vector<std::string>& buttons) {
   alertLog().push_back(title + "|" + message);
   print("alert: " + title + " | " + message);
   // A real box only in front of a real window; headless runs ask nothing.
-  if (!SDL_WasInit(SDL_INIT_VIDEO)) return;
+  if (!SDL_WasInit(SDL_INIT_VIDEO)) return false;
   const char* driver = SDL_GetCurrentVideoDriver();
-  if (!driver || SDL_strcmp(driver, "dummy") == 0 || SDL_strcmp(driver, "offscreen") == 0) return;
+  if (!driver || SDL_strcmp(driver, "dummy") == 0 || SDL_strcmp(driver, "offscreen") == 0) return false;
   SDL_Window* window = SDL_GetKeyboardFocus();
   std::vector<SDL_MessageBoxButtonData> data;
   for (std::size_t i = 0; i < buttons.size(); ++i) {
@@ -80,7 +80,11 @@ void System::showAlert(const std::string& title, const std::string& message,
   SDL_MessageBoxData box{SDL_MESSAGEBOX_INFORMATION, window, title.c_str(), message.c_str(),
                          static_cast<int>(data.size()), data.data(), nullptr};
   int pressed = 0;
-  SDL_ShowMessageBox(&box, &pressed);
+  if (SDL_ShowMessageBox(&box, &pressed) != 0) {
+    print(std::string("alert: no message box on this desktop (") + SDL_GetError() + "); the game shows it");
+    return false;
+  }
+  return true;
 }
 
 const std::vector<std::string>& System::alerts() { return alertLog(); }

@@ -37,16 +37,39 @@ Borders bordersOf(SDL_Window* w) {
   return b;
 }
 
-// Sizes and centres the window inside the usable area of its display.
-void fitToDisplay(SDL_Window* w, const Borders& b) {
-  int d = std::max(0, SDL_GetWindowDisplayIndex(w));
-  SDL_Rect area;
-  if (SDL_GetDisplayUsableBounds(d, &area) != 0 && SDL_GetDisplayBounds(d, &area) != 0) return;
+// The usable area of a display: the screen less what the desktop keeps
+// for itself (panels, a dock); the whole screen where it says nothing.
+SDL_Rect usableArea(int display) {
+  SDL_Rect area{0, 0, 0, 0};
+  if (SDL_GetDisplayUsableBounds(display, &area) != 0 || area.w <= 0 || area.h <= 0)
+    if (SDL_GetDisplayBounds(display, &area) != 0) area = {0, 0, 1280, 720};
+  return area;
+}
+
+// The window's client rectangle (frame left out) that sizes the window as
+// large as fits at 16:9 inside `area` with frame `b` round it, centred.
+SDL_Rect fitted(const SDL_Rect& area, const Borders& b) {
   const int availW = area.w - b.left - b.right, availH = area.h - b.top - b.bottom;
-  int ww = 0, wh = 0;
-  defaultWindowSize(availW, availH, ww, wh);
-  SDL_SetWindowSize(w, ww, wh);
-  SDL_SetWindowPosition(w, area.x + b.left + (availW - ww) / 2, area.y + b.top + (availH - wh) / 2);
+  SDL_Rect r{0, 0, 0, 0};
+  defaultWindowSize(availW, availH, r.w, r.h);
+  r.x = area.x + b.left + (availW - r.w) / 2;
+  r.y = area.y + b.top + (availH - r.h) / 2;
+  return r;
+}
+
+// A window manager frames a window after it is mapped and then says how
+// thick the frame is. Waits briefly for that (without a window manager no
+// frame comes, and the window stays as it is).
+Borders awaitFrame(SDL_Window* w) {
+  constexpr Uint32 kWaitMs = 250;
+  const Uint32 t0 = SDL_GetTicks();
+  for (;;) {
+    SDL_PumpEvents();
+    const Borders b = bordersOf(w);
+    if (b.top || b.left || b.bottom || b.right) return b;
+    if (SDL_GetTicks() - t0 >= kWaitMs) return {};
+    SDL_Delay(5);
+  }
 }
 }  // namespace
 
@@ -70,21 +93,29 @@ bool windowSizeChosen(const Options& opts) {
 SDL_Window* openWindow(const Options& opts, std::string* error) {
   const bool given = windowSizeChosen(opts);
   const Uint32 flags = SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-  SDL_Window* w = SDL_CreateWindow("Ostrevia", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                   given ? opts.windowWidth : 1280, given ? opts.windowHeight : 720,
-                                   flags);
+  // Made at its place and size: a hidden window moved before it is shown
+  // may open where it was made.
+  SDL_Rect r{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, opts.windowWidth, opts.windowHeight};
+  if (!given) r = fitted(usableArea(0), {});
+  SDL_Window* w = SDL_CreateWindow("Ostrevia", r.x, r.y, r.w, r.h, flags);
   if (!w) {
     if (error) *error = std::string("no window (is there a display? try --headless): ") + SDL_GetError();
     return nullptr;
   }
   SDL_SetWindowMinimumSize(w, kMinW, kMinH);
   setIcon(w);
-  if (!given) fitToDisplay(w, {});
-  SDL_ShowWindow(w);
-  // The frame's size is known once the window manager has framed the window.
-  if (const Borders b = bordersOf(w); !given && (b.top || b.left || b.bottom || b.right))
-    fitToDisplay(w, b);
   return w;
+}
+
+void showWindow(SDL_Window* w, const Options& opts) {
+  SDL_ShowWindow(w);
+  if (windowSizeChosen(opts)) return;
+  // Framed: smaller by the frame, so that the title bar stays on the screen.
+  if (const Borders b = awaitFrame(w); b.top || b.left || b.bottom || b.right) {
+    const SDL_Rect r = fitted(usableArea(std::max(0, SDL_GetWindowDisplayIndex(w))), b);
+    SDL_SetWindowSize(w, r.w, r.h);
+    SDL_SetWindowPosition(w, r.x, r.y);
+  }
 }
 
 }  // namespace pf::detail

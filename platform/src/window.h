@@ -23,9 +23,14 @@ PixelRect screenRect();   // the visible screen inside the target, in pixels
 // surface when headless, else the window's new pixel size (w, h ignored).
 bool rendererResize(int w, int h, std::string* error);
 
-// Opens the game's window (window.cpp): the size given, or the largest 16:9
-// that fits the usable area of its display; resizable; with the game's icon.
+// Makes the game's window (window.cpp), hidden: the size given, or the
+// largest 16:9 that fits the usable area of its display, centred there;
+// resizable; with the game's icon.
 SDL_Window* openWindow(const Options& opts, std::string* error);
+// Shows it, once its renderer is made (making one may make the window
+// again). A window manager's frame, once known, makes a default-sized
+// window smaller by the frame, so that frame and title bar fit too.
+void showWindow(SDL_Window* w, const Options& opts);
 // Whether the options choose the window's (or the offscreen frame's) size.
 bool windowSizeChosen(const Options& opts);
 // The size a window opens at by default inside a usable area of w x h pixels

@@ -227,7 +227,8 @@ TEST(SystemInfo, PlatformAlertsAndQuit) {
   EXPECT_EQ(pf::System::platformName(), "Linux");
   EXPECT_FALSE(pf::System::isSimulator());
   const auto before = pf::System::alerts().size();
-  pf::System::showAlert("Salir", "Seguro?", {"Si", "No"});
+  EXPECT_FALSE(pf::System::showAlert("Salir", "Seguro?", {"Si", "No"}))
+      << "no box can be shown without a window: the caller must show it";
   ASSERT_EQ(pf::System::alerts().size(), before + 1);
   EXPECT_EQ(pf::System::alerts().back(), "Salir|Seguro?");
   pf::System::quit();

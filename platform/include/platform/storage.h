@@ -90,8 +90,10 @@ class System {
  public:
   static std::string platformName();   // "Linux", "Android", "iOS", ...
   static bool isSimulator();           // false on the desktop build
-  // Headless: logged and answered at once with the first button.
-  static void showAlert(const std::string& title, const std::string& message,
+  // Logged, then shown in the platform's own box in front of a real window
+  // (it waits for a button). False when no box could be shown: headless, or
+  // the desktop could not draw one; the caller then shows it itself.
+  static bool showAlert(const std::string& title, const std::string& message,
                         const std::vector<std::string>& buttons);
   static const std::vector<std::string>& alerts();   // "title|message"
   static void quit();                  // ends the loop after this frame

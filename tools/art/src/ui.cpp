@@ -176,6 +176,10 @@ void flag(Image& im, const std::string& which) {
     band(6, (top + bottom) / 2 - 14, w - 12, 28, White);
     band(int(w / 2) - 8, top, 16, bottom - top, Red);
     band(6, (top + bottom) / 2 - 8, w - 12, 16, Red);
+    // The diagonals' round ends reach past the corners: keep the cloth's edge.
+    for (int j = 0; j < h; ++j)
+      for (int i = 0; i < w; ++i)
+        if (i < 6 || i >= w - 6 || j < top || j >= bottom) cloth.put(i, j, Rgba{});
   }
   // Notch and folds.
   fillPolygon(cloth, {{w / 2.0 - 20, double(bottom)}, {w / 2.0, bottom - 18.0}, {w / 2.0 + 20, double(bottom)}}, Rgba{});

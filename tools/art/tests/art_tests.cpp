@@ -259,6 +259,28 @@ TEST(ArtEffects, PlayFromABrightStartAndRestOnAnEmptyFrame) {
   }
 }
 
+TEST(ArtFlags, TheThreeFlagsShareOneBannerShape) {
+  // The language buttons stand side by side: no flag paints outside the
+  // banner, rod and outline that the others have.
+  const Loaded spain = load("elements/SpainFlag.png");
+  ASSERT_TRUE(spain.ok());
+  for (const char* name : {"elements/UK_Flag.png", "elements/Flag_FR.png"}) {
+    SCOPED_TRACE(name);
+    const Loaded f = load(name);
+    ASSERT_TRUE(f.ok());
+    ASSERT_EQ(f.w, spain.w);
+    ASSERT_EQ(f.h, spain.h);
+    int outside = 0, firstX = -1, firstY = -1;
+    for (int y = 0; y < f.h; ++y)
+      for (int x = 0; x < f.w; ++x) {
+        const size_t a = (size_t(y) * f.w + x) * 4 + 3;
+        if ((f.rgba[a] != 0) == (spain.rgba[a] != 0)) continue;
+        if (outside++ == 0) firstX = x, firstY = y;
+      }
+    EXPECT_EQ(outside, 0) << "pixels off the banner's shape, the first at (" << firstX << ", " << firstY << ")";
+  }
+}
+
 TEST(ArtPalette, EveryPixelIsAPaletteColour) {
   std::set<uint32_t> palette;
   for (int i = 0; i < PalCount; ++i) {
