@@ -174,6 +174,15 @@ TEST_F(DesktopWindow, AClickAfterAResizeReachesTheButtonUnderIt) {
   EXPECT_GT(litInScreen, 80);
 }
 
+// A sanitized build runs slower throughout and ends its process with checks
+// of its own: there the close must still end the game promptly, but the
+// 0.3 s is the figure of the game as it ships.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int kCloseMs = 1500;
+#else
+constexpr int kCloseMs = 300;
+#endif
+
 // As a window manager's close button does, with a room's sounds playing:
 // the process ends in under 0.3 s, through the normal path (the state of the
 // last frame is written).
@@ -190,7 +199,7 @@ TEST_F(DesktopWindow, ClosingTheWindowEndsTheProcessAtOnce) {
     EXPECT_EQ(r["exit"], "0") << log("game.log");
     ASSERT_FALSE(r["exit_ms"].empty());
     std::printf("  closed in %s ms%s\n", r["exit_ms"].c_str(), wm ? " under a window manager" : "");
-    EXPECT_LT(std::stoi(r["exit_ms"]), 300) << "ms from the close to the end of the process";
+    EXPECT_LT(std::stoi(r["exit_ms"]), kCloseMs) << "ms from the close to the end of the process";
     EXPECT_NE(log("dump.json").find("\"scene\""), std::string::npos);
   }
 }

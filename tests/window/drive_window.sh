@@ -42,7 +42,7 @@ fi
 "$GAME" --save-dir "$OUT/save" "$@" > "$OUT/game.log" 2>&1 &
 pid=$!
 wid=""
-for _ in $(seq 1 100); do
+for _ in $(seq 1 300); do   # up to 30 s: a sanitized build on a busy machine starts slowly
   wid=$(xdotool search --onlyvisible --name '^Ostrevia$' 2>/dev/null | head -1)
   [[ -n "$wid" ]] && break
   kill -0 $pid 2>/dev/null || break
