@@ -28,6 +28,7 @@
 #include <vector>
 
 #include "physics_internal.h"
+#include "physics_press.h"
 #include "physics_walls.h"
 #include "platform/scene.h"
 #include "platform/storage.h"
@@ -456,7 +457,9 @@ void Physics::step() {
   if (!w->running) return;
   for (const Driven& d : driven) {
     d.ob->driven = true;
-    if (d.ob->fixedRotation) d.ob->steered = true;
+    if (!d.ob->fixedRotation) continue;
+    d.ob->steered = true;
+    d.ob->b->SetLinearVelocity(detail::pressedDrive(*d.ob->b, d.ob->b->GetLinearVelocity()));
   }
   for (auto& ob : live)
     if (ob->type == BodyType::Dynamic) ob->before = ob->b->GetTransform();
