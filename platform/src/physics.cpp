@@ -17,6 +17,12 @@
 //   step, a body that ends deeper than kWallTolerancePx in a static body (and
 //   deeper than it was) goes back to where the step found it
 //   (physics_walls.cpp).
+//
+// A game-moved body (fixed rotation: hero, foes) that already overlaps
+// another such body by more than half a pixel does not push further into it
+// (physics_press.cpp): a crowd squeezed round the hero waits in one layer
+// instead of packing ever tighter, each pair it overlaps being work for
+// every step after.
 #include "platform/physics.h"
 
 #include <box2d/box2d.h>
