@@ -32,6 +32,19 @@ class Dm2Crowd : public Dm2Fixture, public ::testing::WithParamInterface<bool> {
     const double hits = std::ceil(hp / atack);
     return static_cast<int>(std::ceil(hits * cooldownMs / 1000.0 * kFps)) + kFps;
   }
+  // Whether the hero and every live zombie hold the floor: the check of
+  // every frame, which names no one (and so builds no text) while all hold.
+  static bool allHold(const WalledFloor& floor, ZombiesScene& s) {
+    if (!floor.holds(s.hero().heroe->x, s.hero().heroe->y)) return false;
+    const Fight* f = s.pelea();
+    if (!f) return true;
+    const FoeRecord& foes = f->foes();
+    for (int i = 1; i <= f->numEnemigos() && i < static_cast<int>(foes.Enemy.size()); ++i) {
+      const auto& z = foes.Enemy[static_cast<std::size_t>(i)];
+      if (z && !foes.dead(i) && !floor.holds(z->x, z->y) && pf::Physics::hasBody(z)) return false;
+    }
+    return true;
+  }
   // The walker's arrows, each held for three seconds in turn.
   static constexpr std::array<const char*, 6> kWalk = {"flechaDerecha", "flechaAbajo",  "flechaIzquierda",
                                                        "flechaArriba",  "flechaIzquierda", "flechaAbajo"};
@@ -56,8 +69,7 @@ TEST_P(Dm2Crowd, TenMinutesOfCrowdNeverPushAnyoneThroughAWallThenTheHeroDiesInTi
     game().HP = 100000;
     step();
     ASSERT_FALSE(s->finNivel()) << "frame " << f;
-    const std::string off = floor.outside(*s);
-    ASSERT_TRUE(off.empty()) << "frame " << f << " (" << f / kFps << " s): " << off;
+    ASSERT_TRUE(allHold(floor, *s)) << "frame " << f << " (" << f / kFps << " s): " << floor.outside(*s);
     if (f % kFps == 0) {
       int alive = 0;
       for (int i = 1; i <= numEnemigos(); ++i) alive += zombies().alive(i);
@@ -73,7 +85,7 @@ TEST_P(Dm2Crowd, TenMinutesOfCrowdNeverPushAnyoneThroughAWallThenTheHeroDiesInTi
   while (!s->finNivel() && lived < allowed) {
     step();
     ++lived;
-    ASSERT_TRUE(floor.outside(*s).empty()) << floor.outside(*s);
+    ASSERT_TRUE(allHold(floor, *s)) << floor.outside(*s);
   }
   EXPECT_TRUE(s->finNivel()) << "alive " << lived << " frames after the healing stopped";
   EXPECT_LE(game().HP, 0);

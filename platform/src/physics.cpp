@@ -17,6 +17,12 @@
 //   step, a body that ends deeper than kWallTolerancePx in a static body (and
 //   deeper than it was) goes back to where the step found it
 //   (physics_walls.cpp).
+//
+// A game-moved body (fixed rotation: hero, foes) that already overlaps
+// another such body by more than half a pixel does not push further into it
+// (physics_press.cpp): a crowd squeezed round the hero waits in one layer
+// instead of packing ever tighter, each pair it overlaps being work for
+// every step after.
 #include "platform/physics.h"
 
 #include <box2d/box2d.h>
@@ -28,6 +34,7 @@
 #include <vector>
 
 #include "physics_internal.h"
+#include "physics_press.h"
 #include "physics_walls.h"
 #include "platform/scene.h"
 #include "platform/storage.h"
@@ -456,7 +463,9 @@ void Physics::step() {
   if (!w->running) return;
   for (const Driven& d : driven) {
     d.ob->driven = true;
-    if (d.ob->fixedRotation) d.ob->steered = true;
+    if (!d.ob->fixedRotation) continue;
+    d.ob->steered = true;
+    d.ob->b->SetLinearVelocity(detail::pressedDrive(*d.ob->b, d.ob->b->GetLinearVelocity()));
   }
   for (auto& ob : live)
     if (ob->type == BodyType::Dynamic) ob->before = ob->b->GetTransform();

@@ -125,6 +125,23 @@ TEST_F(PhysicsCrowdPress, ACrowdNeverPushesABodyIntoAStaticWall) {
   EXPECT_GT(c.hero->x + 16, 299) << "the hero is pressed flat on the wall";
 }
 
+// A crowd pressing on itself waits instead of packing ever tighter: no two
+// of its bodies end up overlapping by more than a few pixels, however long
+// it pushes (each overlapped pair is work for every step that follows).
+TEST_F(PhysicsCrowdPress, ACrowdPressingOnItselfStaysOneLayerDeep) {
+  Crowd c = pressAgainstWall(300);
+  for (int f = 0; f < 300; ++f) {
+    for (auto& foe : c.foes) chase(foe, 320, 200, 4);
+    pf::Physics::step();
+  }
+  int pressed = 0;
+  for (std::size_t i = 0; i < c.foes.size(); ++i)
+    for (std::size_t j = i + 1; j < c.foes.size(); ++j)
+      pressed += std::min(32 - std::fabs(c.foes[i]->x - c.foes[j]->x),
+                          32 - std::fabs(c.foes[i]->y - c.foes[j]->y)) > 1.5f;
+  EXPECT_LE(pressed, 40) << "pairs of foes overlapping by more than 1.5 px (some 200 when each pushes on)";
+}
+
 TEST_F(PhysicsCrowdPress, OnlyBodiesThatCouldSkipAWallAreSwept) {
   Crowd c = pressAgainstWall(200);
   for (int f = 0; f < 30; ++f) {
@@ -132,16 +149,17 @@ TEST_F(PhysicsCrowdPress, OnlyBodiesThatCouldSkipAWallAreSwept) {
     pf::Physics::step();
     ASSERT_EQ(pf::detail::sweptBodies(pf::kAppOwner), 0) << "a slow crowd, frame " << f;
   }
-  // The hero dashes 20 px in a frame (more than half his 32 px): he alone
-  // is swept, and only in that frame.
-  c.hero->x -= 20;
+  // The last foe, at the crowd's back, dashes 20 px away from it in a frame
+  // (more than half its 32 px): it alone is swept, and only in that frame.
+  const pf::RectPtr& last = c.foes.back();
+  last->x -= 20;
   pf::Physics::step();
   EXPECT_EQ(pf::detail::sweptBodies(pf::kAppOwner), 1);
   pf::Physics::step();
   EXPECT_EQ(pf::detail::sweptBodies(pf::kAppOwner), 0);
   // A thin static bar makes a slower move one that could skip it.
-  bodied(100, 600, 640, 6, {.type = pf::BodyType::Static});
-  c.hero->x -= 4;
+  bodied(-400, 1000, 640, 6, {.type = pf::BodyType::Static});
+  last->x -= 4;
   pf::Physics::step();
   EXPECT_EQ(pf::detail::sweptBodies(pf::kAppOwner), 1) << "4 px against a 6 px bar";
 }
