@@ -1,7 +1,6 @@
 #include "shell/alert_box.h"
 
 #include <memory>
-#include <vector>
 
 #include "shell/map_notice.h"
 #include "shell/menu_furniture.h"
@@ -17,32 +16,32 @@ constexpr float kBotonAncho = 120, kBotonAlto = 40;
 constexpr float kTituloSize = 22;
 constexpr pf::Color kNegro{0, 0, 0};
 
-// What the drawn alert is made of, to take it away again; the scene that
-// made it removes it too as it goes.
-std::vector<std::weak_ptr<pf::Object>>& piezas() {
-  static std::vector<std::weak_ptr<pf::Object>> p;
-  return p;
+// The drawn alert: one group on top of the current scene's view, so it
+// shows, hides and fades with that scene and goes with it.
+std::weak_ptr<pf::Group>& alerta() {
+  static std::weak_ptr<pf::Group> g;
+  return g;
 }
 
 void quitarAlerta() {
-  for (auto& w : piezas())
-    if (auto o = w.lock()) o->removeSelf();
-  piezas().clear();
+  if (auto g = alerta().lock()) g->removeSelf();
+  alerta().reset();
 }
 
-// Each piece goes on top of the current scene's view: it shows, hides and
-// fades with that scene.
 template <class T>
 std::shared_ptr<T> pieza(std::shared_ptr<T> o, const std::string& title) {
   o->title = title;
-  if (pf::Scene* escena = pf::SceneManager::current()) escena->view().insert(o);
-  piezas().push_back(o);
+  if (auto g = alerta().lock()) g->insert(o);
   return o;
 }
 
 void dibujarAlerta(const Game& game, const std::string& titulo, const std::string& texto,
                    const std::string& boton) {
   quitarAlerta();
+  auto grupo = pf::Display::newGroup();
+  grupo->title = "alerta";
+  if (pf::Scene* escena = pf::SceneManager::current()) escena->view().insert(grupo);
+  alerta() = grupo;
   const Valores& v = game.valores;
   const pf::Color naranja{v.textoDialogoR, v.textoDialogoG, v.textoDialogoB};
 
