@@ -23,11 +23,13 @@ namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 using pf::detail::texturePixels;
 
-constexpr int kManyCopies = 24;
+// Enough that a worker cannot get through them all while a loaded machine
+// keeps the test's own thread waiting for its first file.
+constexpr int kManyCopies = 400;
 
 // Screens of coloured, half-transparent rectangles saved as PNGs, once per
 // test binary: pics/a.png, b.png, c.png, sub/d.png, a broken pics/broken.png
-// and many/0..23.png (copies of a, for a worker kept busy).
+// and many/0..399.png (copies of a, for a worker kept busy).
 const fs::path& preloadTemplate() {
   static const fs::path dir = [] {
     fs::path d = fs::temp_directory_path() / ("ostrevia-preload-" + std::to_string(::getpid()));
