@@ -2,7 +2,10 @@
 // alive, walking round the yard or standing where the run starts him: the
 // crowd grows to hundreds and presses him against the walls and the moat,
 // and after every frame neither he nor any zombie is on a wall tile or off
-// the floor he started on. Then the healing stops, and he dies and the
+// the floor he started on, and the physics solver handles no more than
+// about one pair of bodies per zombie (the walls and the hero they touch,
+// never the crowd itself, so a frame's cost follows the crowd's size, not
+// how tightly it packs). Then the healing stops, and he dies and the
 // result scene follows within the time his HP allows.
 #include <algorithm>
 #include <array>
@@ -10,6 +13,7 @@
 #include <string>
 
 #include "challenges/bandas_zombies.h"
+#include "physics_internal.h"
 #include "support/challenge_dm2.h"
 #include "support/walls_hold.h"
 
@@ -60,6 +64,7 @@ TEST_P(Dm2Crowd, TenMinutesOfCrowdNeverPushAnyoneThroughAWallThenTheHeroDiesInTi
   const WalledFloor floor(*s->map(), heroe()->x, heroe()->y);
   ASSERT_TRUE(floor.outside(*s).empty());
   int held = -1, most = 0;
+  double mostPairsPerZombie = 0;
   for (int f = 0; f < kTenMinutes; ++f) {
     if (walks && f % (3 * kFps) == 0) {
       if (held >= 0) releaseTitle(kWalk[static_cast<std::size_t>(held)]);
@@ -74,9 +79,12 @@ TEST_P(Dm2Crowd, TenMinutesOfCrowdNeverPushAnyoneThroughAWallThenTheHeroDiesInTi
       int alive = 0;
       for (int i = 1; i <= numEnemigos(); ++i) alive += zombies().alive(i);
       most = std::max(most, alive);
+      if (alive >= 100)
+        mostPairsPerZombie = std::max(mostPairsPerZombie, pf::detail::contactCount(s->ownerId()) / double(alive));
     }
   }
   EXPECT_GT(most, 800) << "the crowd a ten-minute run meets";
+  EXPECT_LE(mostPairsPerZombie, 1.5) << "pairs of bodies the solver handles per zombie";
   if (held >= 0) releaseTitle(kWalk[static_cast<std::size_t>(held)]);
   // No more healing: his own HP against the crowd.
   game().HP = hpMax;

@@ -113,6 +113,7 @@ void Fight::crearEnemigos(int first, int last, const FoeStats& stats) {
     combat::insertOnLayer(h_.rig.mapa, card_.capaEnemigos, foe);
     pf::BodyOptions body;
     body.fixedRotation = true;
+    body.crowd = true;   // foes keep apart at one cost however many press together
     pf::Physics::addBody(foe, body);
     foe->setSequence(kind_.secuenciaInicial);
     if (!kind_.quietoAlInicio) foe->play();

@@ -23,6 +23,11 @@
 // (physics_press.cpp): a crowd squeezed round the hero waits in one layer
 // instead of packing ever tighter, each pair it overlaps being work for
 // every step after.
+//
+// Bodies made as one crowd (the fights' foes) never meet each other in
+// Box2D: they are kept apart on a grid after the step (physics_crowd.cpp),
+// at a cost per body that does not grow with how tightly the crowd packs,
+// while walls, the hero and every other body meet them in Box2D as before.
 #include "platform/physics.h"
 
 #include <box2d/box2d.h>
@@ -33,6 +38,7 @@
 #include <map>
 #include <vector>
 
+#include "physics_crowd.h"
 #include "physics_internal.h"
 #include "physics_press.h"
 #include "physics_walls.h"
@@ -62,6 +68,8 @@ struct ObjectBody : std::enable_shared_from_this<ObjectBody> {
   float lastRotation = 0;
   bool driven = false;              // moved by the game in this step
   float smallestPx = 1;             // the shape's smallest extent
+  bool crowd = false;               // kept apart from the crowd by the grid
+  float halfWidthPx = 0, halfHeightPx = 0;
   b2Transform before;               // where the step found the body
   // A fixed-rotation body the game moves itself (hero, foes): contacts give
   // it no velocity of its own; it keeps only the velocity the game set.
@@ -155,6 +163,7 @@ struct World {
   std::vector<std::shared_ptr<ObjectBody>> live;
   std::vector<Driven> driven;
   std::vector<Contact> delivering;
+  detail::Crowd crowd;
   World() {
     listener.out = &contacts;
     w.SetContactListener(&listener);
@@ -362,7 +371,8 @@ bool Physics::addBody(const ObjectPtr& obj, BodyOptions opts) {
   ob->obj = obj;
   ob->reportAs = obj;
   ob->type = opts.type;
-  ob->fixedRotation = opts.fixedRotation;
+  ob->crowd = opts.crowd && opts.type == BodyType::Dynamic && !opts.isSensor;
+  ob->fixedRotation = opts.fixedRotation || ob->crowd;
   const float sw = std::fabs(obj->xScale), sh = std::fabs(obj->yScale);
   // The shape is centred on the object's middle, whatever its anchor.
   ob->offX = (0.5f - obj->anchorX) * obj->width() * sw + opts.offsetX;
@@ -370,7 +380,7 @@ bool Physics::addBody(const ObjectPtr& obj, BodyOptions opts) {
   float cx, cy;
   centreOf(*ob, *obj, cx, cy);
   ob->b = makeBody(*w, *ob, toB2(opts.type), cx, cy, obj->rotation);
-  ob->b->SetFixedRotation(opts.fixedRotation);
+  ob->b->SetFixedRotation(ob->fixedRotation);
   ob->b->SetLinearDamping(opts.linearDamping);
 
   b2PolygonShape box;
@@ -380,6 +390,7 @@ bool Physics::addBody(const ObjectPtr& obj, BodyOptions opts) {
     circle.m_radius = std::max(*opts.radius, 0.5f) / kScale;
     fix.shape = &circle;
     ob->smallestPx = 2 * circle.m_radius * kScale;
+    ob->halfWidthPx = ob->halfHeightPx = circle.m_radius * kScale;
   } else {
     const float bw = std::max(opts.boxWidth.value_or(obj->width() * sw), 1.0f);
     const float bh = std::max(opts.boxHeight.value_or(obj->height() * sh), 1.0f);
@@ -389,12 +400,15 @@ bool Physics::addBody(const ObjectPtr& obj, BodyOptions opts) {
       setMovingBox(box, coreHalf(bw), coreHalf(bh));
     fix.shape = &box;
     ob->smallestPx = std::min(bw, bh);
+    ob->halfWidthPx = 0.5f * bw;
+    ob->halfHeightPx = 0.5f * bh;
   }
   if (opts.type == BodyType::Static && !opts.isSensor) noteWall(*w, ob->smallestPx, ob->smallestPx);
   fix.density = opts.density;
   fix.friction = opts.friction;
   fix.restitution = opts.bounce;
   fix.isSensor = opts.isSensor;
+  if (ob->crowd) fix.filter.groupIndex = detail::kCrowdGroup;
   ob->b->CreateFixture(&fix);
   ob->lastX = obj->x;
   ob->lastY = obj->y;
@@ -467,6 +481,11 @@ void Physics::step() {
     d.ob->steered = true;
     d.ob->b->SetLinearVelocity(detail::pressedDrive(*d.ob->b, d.ob->b->GetLinearVelocity()));
   }
+  auto& crowd = w->crowd;
+  crowd.clear();
+  for (auto& ob : live)
+    if (ob->crowd) crowd.add(ob->b, ob->halfWidthPx, ob->halfHeightPx, ob->driven);
+  if (!crowd.empty()) crowd.pressDrives();
   for (auto& ob : live)
     if (ob->type == BodyType::Dynamic) ob->before = ob->b->GetTransform();
   markFastBodies(*w, live);
@@ -474,6 +493,14 @@ void Physics::step() {
   w->freshBodies = 0;
   for (auto& ob : live)
     if (ob->type == BodyType::Dynamic && ob->b) detail::holdOutOfStaticWalls(*ob->b, ob->before);
+  // The crowd parts after the step, and walls hold against that too: a
+  // parted box may have left its broad-phase box, so its new wall contacts
+  // are made first.
+  if (!crowd.empty()) {
+    crowd.separate();
+    if (!crowd.moved().empty()) takeNewPairs(*w);
+    for (const auto& m : crowd.moved()) detail::holdOutOfStaticWalls(*m.body, m.before);
+  }
   // A driven body keeps only the velocity the game gave it, and so does a
   // steered one between the game's moves.
   for (const Driven& d : driven) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "physics_fixture.h"
+#include "physics_crowd.h"
 #include "physics_internal.h"
 
 namespace {
@@ -87,14 +88,17 @@ struct Crowd {
   std::vector<pf::RectPtr> foes;
 };
 
-class PhysicsCrowdPress : public pf::testing::PhysicsWorld {
+// Run with the foes as plain game-moved boxes and as one crowd (as the
+// fights make them): walls and the hero meet both the same way.
+class PhysicsCrowdPress : public pf::testing::PhysicsWorld, public ::testing::WithParamInterface<bool> {
  protected:
   Crowd pressAgainstWall(int n) {
     bodied(316, 200, 32, 2000, {.type = pf::BodyType::Static});
     Crowd c;
     c.hero = bodied(284, 200, 32, 32, {.fixedRotation = true});
     for (int i = 0; i < n; ++i)
-      c.foes.push_back(bodied(260 - 40 * float(i / 20), 200 + 40 * float(i % 20 - 10), 32, 32, {.fixedRotation = true}));
+      c.foes.push_back(bodied(260 - 40 * float(i / 20), 200 + 40 * float(i % 20 - 10), 32, 32,
+                              {.fixedRotation = true, .crowd = GetParam()}));
     return c;
   }
   static void chase(const pf::RectPtr& f, float tx, float ty, float speed) {
@@ -105,7 +109,7 @@ class PhysicsCrowdPress : public pf::testing::PhysicsWorld {
   }
 };
 
-TEST_F(PhysicsCrowdPress, ACrowdNeverPushesABodyIntoAStaticWall) {
+TEST_P(PhysicsCrowdPress, ACrowdNeverPushesABodyIntoAStaticWall) {
   Crowd c = pressAgainstWall(300);
   // Deepest any body's right edge got into the wall (its face at x 300).
   float deepest = -1e9f;
@@ -128,7 +132,7 @@ TEST_F(PhysicsCrowdPress, ACrowdNeverPushesABodyIntoAStaticWall) {
 // A crowd pressing on itself waits instead of packing ever tighter: no two
 // of its bodies end up overlapping by more than a few pixels, however long
 // it pushes (each overlapped pair is work for every step that follows).
-TEST_F(PhysicsCrowdPress, ACrowdPressingOnItselfStaysOneLayerDeep) {
+TEST_P(PhysicsCrowdPress, ACrowdPressingOnItselfStaysOneLayerDeep) {
   Crowd c = pressAgainstWall(300);
   for (int f = 0; f < 300; ++f) {
     for (auto& foe : c.foes) chase(foe, 320, 200, 4);
@@ -142,7 +146,26 @@ TEST_F(PhysicsCrowdPress, ACrowdPressingOnItselfStaysOneLayerDeep) {
   EXPECT_LE(pressed, 40) << "pairs of foes overlapping by more than 1.5 px (some 200 when each pushes on)";
 }
 
-TEST_F(PhysicsCrowdPress, OnlyBodiesThatCouldSkipAWallAreSwept) {
+// A foe walking into one that stands shoves it along ahead of it, the two
+// flush; one of a crowd stops when the walker does (a plain body keeps the
+// velocity the shove gave it and slides on).
+TEST_P(PhysicsCrowdPress, AFoeWalkingIntoAnotherShovesItAlongFlush) {
+  const pf::BodyOptions foe{.fixedRotation = true, .crowd = GetParam()};
+  auto walker = bodied(100, 200, 32, 32, foe);
+  auto stander = bodied(140, 200, 32, 32, foe);
+  for (int f = 0; f < 30; ++f) {
+    walker->x += 4;
+    pf::Physics::step();
+    ASSERT_GE(stander->x - walker->x, 32 - 1.5f) << "frame " << f << ": the walker went into it";
+  }
+  EXPECT_GT(stander->x, 140 + 40) << "shoved along";
+  if (!GetParam()) return;
+  const float stoppedAt = stander->x;
+  for (int f = 0; f < 30; ++f) pf::Physics::step();
+  EXPECT_EQ(stander->x, stoppedAt) << "it slid on";
+}
+
+TEST_P(PhysicsCrowdPress, OnlyBodiesThatCouldSkipAWallAreSwept) {
   Crowd c = pressAgainstWall(200);
   for (int f = 0; f < 30; ++f) {
     for (auto& foe : c.foes) chase(foe, 320, 200, 4);
@@ -166,11 +189,37 @@ TEST_F(PhysicsCrowdPress, OnlyBodiesThatCouldSkipAWallAreSwept) {
 
 // A gate the game closes on a body leaves it where it is, to be pushed out
 // by the solver: the hold only stops pushes deeper into a wall.
-TEST_F(PhysicsCrowdPress, ABodyAlreadyInAWallIsNotHeldThere) {
+TEST_F(PhysicsCrowdTest, ABodyAlreadyInAWallIsNotHeldThere) {
   auto hero = bodied(100, 100, 32, 32, {.fixedRotation = true});
   bodied(120, 100, 32, 96, {.type = pf::BodyType::Static});   // overlaps him by 28 px
   for (int f = 0; f < 30; ++f) pf::Physics::step();
   EXPECT_LT(hero->x + 16, 104 + 0.6f) << "pushed out of the gate";
 }
+
+// Foes spawned on one spot (a wave on its spawn tile) spread out into a
+// ring of boxes side by side, a few pixels a step, never leaping aside;
+// and the solver handles no pair of them at any point.
+TEST_F(PhysicsCrowdTest, FoesSpawnedOnOneSpotSpreadOutAStepAtATime) {
+  std::vector<pf::RectPtr> wave;
+  for (int i = 0; i < 12; ++i) wave.push_back(bodied(300, 300, 32, 32, {.fixedRotation = true, .crowd = true}));
+  for (int f = 0; f < 120; ++f) {
+    std::vector<std::pair<float, float>> was;
+    for (const auto& z : wave) was.emplace_back(z->x, z->y);
+    pf::Physics::step();
+    EXPECT_EQ(pf::detail::contactCount(pf::kAppOwner), 0) << "frame " << f;
+    for (std::size_t i = 0; i < wave.size(); ++i) {
+      ASSERT_LE(std::fabs(wave[i]->x - was[i].first), pf::detail::kMostCrowdPushPx + 0.01f) << "frame " << f;
+      ASSERT_LE(std::fabs(wave[i]->y - was[i].second), pf::detail::kMostCrowdPushPx + 0.01f) << "frame " << f;
+    }
+  }
+  float deepest = 0;
+  for (std::size_t i = 0; i < wave.size(); ++i)
+    for (std::size_t j = i + 1; j < wave.size(); ++j)
+      deepest = std::max(deepest, std::min(32 - std::fabs(wave[i]->x - wave[j]->x), 32 - std::fabs(wave[i]->y - wave[j]->y)));
+  EXPECT_LE(deepest, 0.5f) << "two of the wave still overlap";
+}
+
+INSTANTIATE_TEST_SUITE_P(Foes, PhysicsCrowdPress, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "AsOneCrowd" : "AsPlainBodies"; });
 
 }  // namespace
