@@ -39,6 +39,17 @@ Uint8 to8(float v) { return Uint8(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
 // Objects fainter than this (their alpha times their groups') are not drawn.
 constexpr float kFaintest = 0.02f;
 
+// std::lround, without the library call: the nearest whole number, halves
+// away from zero (the difference of a float and its whole part is exact).
+int nearest(float v) {
+  if (!(std::fabs(v) < 1e9f)) return int(std::lround(v));
+  int i = int(v);
+  const float f = v - float(i);
+  if (f >= 0.5f) ++i;
+  else if (f <= -0.5f) --i;
+  return i;
+}
+
 // The pixel box of the local box (x0, y0)-(x1, y1) under an axis-aligned
 // transform, each corner rounded to the nearest pixel; the flips it takes
 // (a negative scale) are added to *flip when given.
@@ -54,8 +65,8 @@ SDL_Rect pixelBox(const Affine& m, float x0, float y0, float x1, float y1, int* 
     std::swap(ay, by);
     if (flip) *flip ^= SDL_FLIP_VERTICAL;
   }
-  const int ix = int(std::lround(ax)), iy = int(std::lround(ay));
-  return SDL_Rect{ix, iy, int(std::lround(bx)) - ix, int(std::lround(by)) - iy};
+  const int ix = nearest(ax), iy = nearest(ay);
+  return SDL_Rect{ix, iy, nearest(bx) - ix, nearest(by) - iy};
 }
 
 // Whether a copy or fill into `d` can change a pixel: SDL draws nothing of
@@ -66,6 +77,13 @@ bool reachesView(const SDL_Rect& d) {
     return true;
   ++detail::drawCacheCounts().offView;
   return false;
+}
+
+// The texture's SDL texture: the one made for this renderer when there is
+// one (the common case, without a call), else made by detail::sdlTexture.
+SDL_Texture* sdlTextureOf(Texture& t) {
+  if (t.texture && t.surface && t.generation == R().generation && R().renderer) return t.texture;
+  return detail::sdlTexture(t);
 }
 
 // How an object is drawn: tint, alpha and fill effect.
@@ -128,7 +146,7 @@ bool copyPrepared(Texture& tex, const SDL_Rect& src, const SDL_Rect& dst, const 
     if (!base) return false;
     from = {0, 0, dst.w, dst.h};
   }
-  SDL_Texture* bt = detail::sdlTexture(*base);
+  SDL_Texture* bt = sdlTextureOf(*base);
   if (!bt) return false;
   SDL_Renderer* r = R().renderer;
   if (look.blend == SDL_BLENDMODE_ADD) {   // SDL adds an unstretched part with its modulation as it would a stretched one
@@ -139,7 +157,7 @@ bool copyPrepared(Texture& tex, const SDL_Rect& src, const SDL_Rect& dst, const 
   const bool opaque = look.mod.a == 255 && detail::opaquePart(*base, from);
   if (!look.plain()) {
     Texture* tinted = detail::tintedPart(*base, from, look.mod);
-    bt = tinted ? detail::sdlTexture(*tinted) : nullptr;
+    bt = tinted ? sdlTextureOf(*tinted) : nullptr;
     if (!bt) return false;
   }
   setLook(bt, kWhite, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
@@ -204,7 +222,7 @@ void drawTexture(Texture& tex, const SDL_Rect& src, const Affine& m, float x0, f
                  float y1, const Paint& p, bool flipX = false, bool flipY = false,
                  double extraAngle = 0) {
   Texture* t = p.effect == FillEffect::Grayscale ? greyOf(tex) : &tex;
-  SDL_Texture* st = detail::sdlTexture(*t);
+  SDL_Texture* st = sdlTextureOf(*t);
   if (!st) return;
   float k = 1;
   if (p.effect == FillEffect::Brightness && p.intensity < 0) k = 1 + std::max(-1.0f, p.intensity);
