@@ -116,6 +116,7 @@ struct Pair {
     state.counters["stretches"] = double(now.stretches - start.stretches) / n;
     state.counters["tints"] = double(now.tints - start.tints) / n;
     state.counters["new_copies"] = double(now.copies - start.copies) / n;
+    state.counters["texts"] = double(now.texts - start.texts) / n;
   }
 };
 

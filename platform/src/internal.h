@@ -36,7 +36,14 @@ struct Texture {
   // whether the whole image has no transparent pixel (-1 not known yet, 0, 1)
   // and, in an image that has some, whether a part has none,
   signed char opaque = -1;
-  std::unordered_map<std::uint64_t, bool> opaqueParts;
+  // (a table by the part, open addressing in a power of two of slots: one
+  // look a copy, with no division and no node to follow)
+  struct PartFlag {
+    std::uint64_t part = 0;   // 0: a free slot (a part is never empty)
+    bool opaque = false;
+  };
+  std::vector<PartFlag> opaqueParts;
+  std::size_t opaquePartsUsed = 0;
   // and a copy whose parts are tinted by the colour and alpha stamped for them.
   std::shared_ptr<Texture> tinted;
   std::unordered_map<std::uint64_t, std::uint32_t> tintStamps;

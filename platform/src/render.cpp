@@ -25,6 +25,9 @@ struct RenderState {
   unsigned generation = 1;
   int w = 560, h = 420;
   bool drewFrame = false;
+  // Where this frame's drawing can still change a pixel: the target, within
+  // the screen between the bars and the clip of the groups being drawn.
+  SDL_Rect view{0, 0, 560, 420};
 };
 RenderState& R() {
   static auto* r = new RenderState;   // never destroyed: safe at exit
@@ -35,6 +38,53 @@ Uint8 to8(float v) { return Uint8(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
 
 // Objects fainter than this (their alpha times their groups') are not drawn.
 constexpr float kFaintest = 0.02f;
+
+// std::lround, without the library call: the nearest whole number, halves
+// away from zero (the difference of a float and its whole part is exact).
+int nearest(float v) {
+  if (!(std::fabs(v) < 1e9f)) return int(std::lround(v));
+  int i = int(v);
+  const float f = v - float(i);
+  if (f >= 0.5f) ++i;
+  else if (f <= -0.5f) --i;
+  return i;
+}
+
+// The pixel box of the local box (x0, y0)-(x1, y1) under an axis-aligned
+// transform, each corner rounded to the nearest pixel; the flips it takes
+// (a negative scale) are added to *flip when given.
+SDL_Rect pixelBox(const Affine& m, float x0, float y0, float x1, float y1, int* flip = nullptr) {
+  float ax, ay, bx, by;
+  m.apply(x0, y0, ax, ay);
+  m.apply(x1, y1, bx, by);
+  if (ax > bx) {
+    std::swap(ax, bx);
+    if (flip) *flip ^= SDL_FLIP_HORIZONTAL;
+  }
+  if (ay > by) {
+    std::swap(ay, by);
+    if (flip) *flip ^= SDL_FLIP_VERTICAL;
+  }
+  const int ix = nearest(ax), iy = nearest(ay);
+  return SDL_Rect{ix, iy, nearest(bx) - ix, nearest(by) - iy};
+}
+
+// Whether a copy or fill into `d` can change a pixel: SDL draws nothing of
+// it off the target or outside the clip, so such a part is not sent at all.
+bool reachesView(const SDL_Rect& d) {
+  const SDL_Rect& v = R().view;
+  if (d.w > 0 && d.h > 0 && d.x < v.x + v.w && d.y < v.y + v.h && d.x + d.w > v.x && d.y + d.h > v.y)
+    return true;
+  ++detail::drawCacheCounts().offView;
+  return false;
+}
+
+// The texture's SDL texture: the one made for this renderer when there is
+// one (the common case, without a call), else made by detail::sdlTexture.
+SDL_Texture* sdlTextureOf(Texture& t) {
+  if (t.texture && t.surface && t.generation == R().generation && R().renderer) return t.texture;
+  return detail::sdlTexture(t);
+}
 
 // How an object is drawn: tint, alpha and fill effect.
 struct Paint {
@@ -96,7 +146,7 @@ bool copyPrepared(Texture& tex, const SDL_Rect& src, const SDL_Rect& dst, const 
     if (!base) return false;
     from = {0, 0, dst.w, dst.h};
   }
-  SDL_Texture* bt = detail::sdlTexture(*base);
+  SDL_Texture* bt = sdlTextureOf(*base);
   if (!bt) return false;
   SDL_Renderer* r = R().renderer;
   if (look.blend == SDL_BLENDMODE_ADD) {   // SDL adds an unstretched part with its modulation as it would a stretched one
@@ -107,7 +157,7 @@ bool copyPrepared(Texture& tex, const SDL_Rect& src, const SDL_Rect& dst, const 
   const bool opaque = look.mod.a == 255 && detail::opaquePart(*base, from);
   if (!look.plain()) {
     Texture* tinted = detail::tintedPart(*base, from, look.mod);
-    bt = tinted ? detail::sdlTexture(*tinted) : nullptr;
+    bt = tinted ? sdlTextureOf(*tinted) : nullptr;
     if (!bt) return false;
   }
   setLook(bt, kWhite, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
@@ -121,14 +171,8 @@ void copyOne(Texture& tex, SDL_Texture* st, const SDL_Rect& src, const Affine& m
   SDL_Renderer* r = R().renderer;
   int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
   if (m.axisAligned() && extraAngle == 0) {
-    float ax, ay, bx, by;
-    m.apply(x0, y0, ax, ay);
-    m.apply(x1, y1, bx, by);
-    if (ax > bx) { std::swap(ax, bx); flip ^= SDL_FLIP_HORIZONTAL; }
-    if (ay > by) { std::swap(ay, by); flip ^= SDL_FLIP_VERTICAL; }
-    int ix = int(std::lround(ax)), iy = int(std::lround(ay));
-    SDL_Rect dst{ix, iy, int(std::lround(bx)) - ix, int(std::lround(by)) - iy};
-    if (dst.w <= 0 || dst.h <= 0) return;
+    const SDL_Rect dst = pixelBox(m, x0, y0, x1, y1, &flip);
+    if (!reachesView(dst)) return;
     if (R().surface && !flip && copyPrepared(tex, src, dst, look)) return;
     if (R().surface && flip && look.plain() && look.blend == SDL_BLENDMODE_BLEND && dst.w == src.w &&
         dst.h == src.h && detail::opaquePart(tex, src)) {   // an opaque part: no blending needed
@@ -178,7 +222,7 @@ void drawTexture(Texture& tex, const SDL_Rect& src, const Affine& m, float x0, f
                  float y1, const Paint& p, bool flipX = false, bool flipY = false,
                  double extraAngle = 0) {
   Texture* t = p.effect == FillEffect::Grayscale ? greyOf(tex) : &tex;
-  SDL_Texture* st = detail::sdlTexture(*t);
+  SDL_Texture* st = sdlTextureOf(*t);
   if (!st) return;
   float k = 1;
   if (p.effect == FillEffect::Brightness && p.intensity < 0) k = 1 + std::max(-1.0f, p.intensity);
@@ -196,14 +240,8 @@ void drawTexture(Texture& tex, const SDL_Rect& src, const Affine& m, float x0, f
 void fillQuad(const Affine& m, float x0, float y0, float x1, float y1, Color c, float alpha) {
   SDL_Renderer* r = R().renderer;
   if (m.axisAligned()) {
-    float ax, ay, bx, by;
-    m.apply(x0, y0, ax, ay);
-    m.apply(x1, y1, bx, by);
-    if (ax > bx) std::swap(ax, bx);
-    if (ay > by) std::swap(ay, by);
-    int ix = int(std::lround(ax)), iy = int(std::lround(ay));
-    SDL_Rect dst{ix, iy, int(std::lround(bx)) - ix, int(std::lround(by)) - iy};
-    if (dst.w <= 0 || dst.h <= 0) return;
+    const SDL_Rect dst = pixelBox(m, x0, y0, x1, y1);
+    if (!reachesView(dst)) return;
     detail::sdlFill(r, dst, SDL_Color{to8(c.r), to8(c.g), to8(c.b), to8(alpha)});
     return;
   }
@@ -247,9 +285,20 @@ void drawMissing(const Affine& m, float w, float h, float alpha) {
 
 void drawObject(Object& o, const Affine& parent, float parentAlpha);
 
+// How many children ahead of the one being drawn are asked for, and how
+// much of each: the fields drawing reads, a sprite's included.
+constexpr std::size_t kReadAhead = 4;
+constexpr std::size_t kReadBytes = sizeof(Sprite);
+
+void readAhead(const Object* o) {
+  const char* p = reinterpret_cast<const char*>(o);
+  for (std::size_t at = 0; at < kReadBytes; at += 64) __builtin_prefetch(p + at);
+}
+
 void drawGroup(Group& g, const Affine& m, float alpha) {
   SDL_Renderer* r = R().renderer;
   SDL_Rect oldClip;
+  const SDL_Rect oldView = R().view;
   bool hadClip = SDL_RenderIsClipEnabled(r);
   if (hadClip) SDL_RenderGetClipRect(r, &oldClip);
   if (g.clip) {
@@ -260,12 +309,21 @@ void drawGroup(Group& g, const Affine& m, float alpha) {
                int(std::lround(std::fabs(bx - ax))), int(std::lround(std::fabs(by - ay)))};
     if (hadClip) SDL_IntersectRect(&c, &oldClip, &c);
     detail::sdlClip(r, &c);
+    // An empty clip is left to SDL: only a clip with something in it narrows the view.
+    if (c.w > 0 && c.h > 0 && !SDL_IntersectRect(&c, &oldView, &R().view)) R().view = {0, 0, 0, 0};
   }
   // Only the shown children: a hidden one costs nothing, however many there
-  // are. Index loop: children are not changed while drawing.
+  // are. Index loop: children are not changed while drawing. Each child lies
+  // wherever it was made, so the memory of those a few places ahead is asked
+  // for early: a crowd is then not read one waiting object at a time.
   const auto& kids = g.shownChildren();
-  for (std::size_t i = 0; i < kids.size(); ++i) drawObject(*kids[i], m, alpha);
+  const std::size_t n = kids.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    if (i + kReadAhead < n) readAhead(kids[i + kReadAhead]);
+    drawObject(*kids[i], m, alpha);
+  }
   if (g.clip) detail::sdlClip(r, hadClip ? &oldClip : nullptr);
+  R().view = oldView;
 }
 
 void drawObject(Object& o, const Affine& parent, float parentAlpha) {
@@ -276,12 +334,16 @@ void drawObject(Object& o, const Affine& parent, float parentAlpha) {
   // Told apart by their kind tag: no search of the class tree per object.
   using Kind = Object::Kind;
   if (o.kind() == Kind::Group) return drawGroup(static_cast<Group&>(o), m, alpha);
+  // A sprite or image wholly off the view is dropped before its texture is looked at.
+  if ((o.kind() == Kind::Sprite || o.kind() == Kind::Image) && m.axisAligned() &&
+      !reachesView(pixelBox(m, 0, 0, o.width(), o.height())))
+    return;
   if (auto* s = o.kind() == Kind::Sprite ? static_cast<Sprite*>(&o) : nullptr) {
-    const auto& sheet = s->currentSheet();
-    if (!sheet || !sheet->texture()) return drawMissing(m, s->width(), s->height(), alpha);
-    auto fr = sheet->frame(s->sheetFrame());
-    return drawTexture(*sheet->texture(), SDL_Rect{fr.x, fr.y, fr.w, fr.h}, m, 0, 0, s->width(),
-                       s->height(), paintOf(o, alpha));
+    Texture* tex = s->shownTexture();
+    if (!tex) return drawMissing(m, s->width(), s->height(), alpha);
+    const auto& fr = s->shownPart();
+    return drawTexture(*tex, SDL_Rect{fr.x, fr.y, fr.w, fr.h}, m, 0, 0, s->width(), s->height(),
+                       paintOf(o, alpha));
   }
   if (auto* img = o.kind() == Kind::Image ? static_cast<Image*>(&o) : nullptr) {
     if (!img->texture()) return drawMissing(m, img->width(), img->height(), alpha);
@@ -306,6 +368,7 @@ void drawObject(Object& o, const Affine& parent, float parentAlpha) {
     if (t->dirty || !t->cache || t->cache->generation != detail::rendererGeneration()) {
       t->cache = detail::renderText(*t, scale);
       t->dirty = false;
+      ++detail::drawCacheCounts().texts;
     }
     if (!t->cache) return;
     auto& tex = *t->cache;
@@ -401,11 +464,14 @@ void drawFrame() {
   if (bars) SDL_SetRenderDrawColor(r.renderer, 0, 0, 0, 255);
   else SDL_SetRenderDrawColor(r.renderer, to8(bg.r), to8(bg.g), to8(bg.b), 255);
   SDL_RenderClear(r.renderer);
+  r.view = SDL_Rect{0, 0, r.w, r.h};
   if (bars) {
     SDL_SetRenderDrawBlendMode(r.renderer, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(r.renderer, to8(bg.r), to8(bg.g), to8(bg.b), 255);
     SDL_RenderFillRect(r.renderer, &screen);
     SDL_RenderSetClipRect(r.renderer, &screen);
+    SDL_Rect inside;
+    if (SDL_IntersectRect(&screen, &r.view, &inside)) r.view = inside;
   }
   Affine root = Affine::translate(contentOffsetX(), contentOffsetY()) *
                 Affine::scale(contentScale(), contentScale());

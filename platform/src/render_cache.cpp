@@ -1,6 +1,7 @@
 // Opaque parts, stretched copies and tinted copies of textures.
 #include "render_cache.h"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace pf::detail {
@@ -62,13 +63,33 @@ DrawCacheCounts& drawCacheCounts() {
   return counts;
 }
 
+// The slot of `part` in the table, or the free slot where it goes.
+Texture::PartFlag& partSlot(std::vector<Texture::PartFlag>& table, std::uint64_t part) {
+  const std::size_t mask = table.size() - 1;
+  std::size_t i = std::size_t((part * 0x9E3779B97F4A7C15ull) >> 40) & mask;
+  while (table[i].part != 0 && table[i].part != part) i = (i + 1) & mask;
+  return table[i];
+}
+
 bool opaquePart(Texture& t, const SDL_Rect& src) {
   if (!inside(t, src)) return false;
   if (t.opaque < 0) t.opaque = noTransparentPixel(t.surface, SDL_Rect{0, 0, t.w, t.h}) ? 1 : 0;
   if (t.opaque == 1) return true;
-  auto [it, added] = t.opaqueParts.try_emplace(partKey(src), false);
-  if (added) it->second = noTransparentPixel(t.surface, src);
-  return it->second;
+  const std::uint64_t part = partKey(src);
+  if (!t.opaqueParts.empty()) {
+    const Texture::PartFlag& known = partSlot(t.opaqueParts, part);
+    if (known.part == part) return known.opaque;
+  }
+  if (2 * (t.opaqueParts.size() - t.opaquePartsUsed) <= t.opaqueParts.size()) {   // at most half full
+    std::vector<Texture::PartFlag> wider(std::max<std::size_t>(64, 2 * t.opaqueParts.size()));
+    for (const auto& e : t.opaqueParts)
+      if (e.part) partSlot(wider, e.part) = e;
+    t.opaqueParts.swap(wider);
+  }
+  Texture::PartFlag& slot = partSlot(t.opaqueParts, part);
+  slot = {part, noTransparentPixel(t.surface, src)};
+  ++t.opaquePartsUsed;
+  return slot.opaque;
 }
 
 Texture* stretchedPart(Texture& t, const SDL_Rect& src, int w, int h) {

@@ -34,6 +34,13 @@ Sprite::Sprite(ImageSheetPtr sheet, std::vector<Sequence> seqs)
     width_ = float(sh->options().frameWidth);
     height_ = float(sh->options().frameHeight);
   }
+  keepShown();
+}
+
+void Sprite::keepShown() {
+  const ImageSheetPtr& sh = currentSheet();
+  shownTexture_ = sh ? sh->texture().get() : nullptr;
+  if (sh) shownPart_ = sh->frame(sheetFrame());
 }
 
 const Sequence* Sprite::find(const std::string& name) const {
@@ -71,6 +78,7 @@ void Sprite::setSequence(const std::string& name) {
     width_ = float(sh->options().frameWidth);
     height_ = float(sh->options().frameHeight);
   }
+  keepShown();
 }
 
 void Sprite::play() {
@@ -81,6 +89,7 @@ void Sprite::play() {
     frameIndex_ = 1;
     bounceDir_ = 1;
     elapsed_ = 0;
+    keepShown();
   }
   playing_ = true;
 }
@@ -92,6 +101,7 @@ void Sprite::setFrame(int indexInSequence) {
   if (!s) return;
   frameIndex_ = std::clamp(indexInSequence, 1, framesInSequence(*s));
   elapsed_ = 0;
+  keepShown();
 }
 
 int Sprite::sheetFrame() const {
@@ -116,7 +126,9 @@ void Sprite::advance(double dtMs) {
     const double pass = per * n;
     if (elapsed_ > 2 * pass) elapsed_ = pass + std::fmod(elapsed_, pass);
   }
+  bool stepped = false;
   while (playing_ && elapsed_ + 1e-9 >= per) {
+    stepped = true;
     elapsed_ -= per;
     bool passEnds = false;
     if (s->direction == LoopDirection::Forward || n == 1) {
@@ -137,12 +149,13 @@ void Sprite::advance(double dtMs) {
       playing_ = false;
       elapsed_ = 0;
       if (onSpriteEvent) onSpriteEvent("ended");
-      return;
+      break;
     }
     if (s->direction == LoopDirection::Forward || n == 1) frameIndex_ = 1;
     else { bounceDir_ = 1; frameIndex_ = std::min(2, n); }
     if (onSpriteEvent) onSpriteEvent("loop");
   }
+  if (stepped) keepShown();
 }
 
 }  // namespace pf

@@ -1,6 +1,7 @@
 // Display objects as the player sees them: pixels of the headless frame.
 #include <filesystem>
 #include <fstream>
+#include <set>
 
 #include <unistd.h>
 
@@ -149,6 +150,59 @@ TEST_F(DisplayTest, SheetFramesAreRowMajorAndSequencesPlay) {
     if (seen.empty() || seen.back() != spr->frame()) seen.push_back(spr->frame());
   }
   EXPECT_EQ(std::vector<int>(seen.begin(), seen.begin() + 7), (std::vector<int>{1, 2, 3, 2, 1, 2, 3}));
+}
+
+// The frame drawn is the sprite's frame after every kind of change: a new
+// sequence, a frame set, play forward, bouncing, looping and ending, and a
+// sequence set from its own "ended" handler; a long step that passes
+// several frames at once.
+TEST_F(DisplayTest, TheFrameDrawnIsTheSpritesFrameAfterEveryChange) {
+  makeSheet();
+  const Rgb kColour[8] = {{255, 0, 0}, {0, 255, 0}, {0, 0, 255}, {255, 255, 0},
+                          {0, 255, 255}, {255, 0, 255}, {255, 255, 255}, {128, 128, 128}};
+  auto sheet = Display::newImageSheet("charas/sheet.png", {140, 210, 8});
+  auto spr = Display::newSprite(
+      sheet, {seq("idle", {7}, 1, 1, 100, kForever), seq("walk", {}, 2, 3, 300, 1),
+              seq("wave", {5, 6}, 1, 1, 200, 2), seq("bob", {}, 1, 3, 500, kForever, LoopDirection::Bounce),
+              seq("rest", {8, 1}, 1, 1, 200, kForever)});
+  spr->anchorX = spr->anchorY = 0;
+  spr->xScale = spr->yScale = 0.25f;
+  spr->onSpriteEvent = [&](const std::string& p) {
+    if (p == "ended" && spr->sequence() == "wave") spr->setSequence("rest");
+  };
+  auto drawn = [&](const std::string& when) {
+    step();
+    EXPECT_EQ(pixel(10, 10), kColour[spr->sheetFrame() - 1]) << when << ", frame " << spr->sheetFrame();
+  };
+  drawn("at first");
+  spr->setSequence("walk");
+  drawn("a new sequence");
+  spr->setFrame(3);
+  drawn("a frame set");
+  spr->setSequence("idle");
+  spr->setSequence("walk");
+  spr->play();
+  for (int i = 0; i < 12; ++i) drawn("walking, step " + std::to_string(i));   // to its end
+  spr->play();
+  drawn("played again from its end");
+  spr->setSequence("walk");
+  spr->play();
+  spr->advance(1000);
+  drawn("past its end in one long step");
+  spr->setSequence("bob");
+  spr->play();
+  for (int i = 0; i < 20; ++i) drawn("bouncing, step " + std::to_string(i));
+  spr->setSequence("wave");
+  spr->play();
+  for (int i = 0; i < 20; ++i) drawn("waving, then resting, step " + std::to_string(i));
+  EXPECT_EQ(spr->sequence(), "rest");
+  std::set<int> rested;
+  spr->play();
+  for (int i = 0; i < 12; ++i) {
+    drawn("resting, step " + std::to_string(i));
+    rested.insert(spr->sheetFrame());
+  }
+  EXPECT_EQ(rested, (std::set<int>{8, 1}));
 }
 
 // A loop played for ever lands where frame-by-frame play lands, however

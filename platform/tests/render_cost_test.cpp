@@ -1,7 +1,8 @@
 // What the software renderer spares itself: objects too faint to see are
-// not drawn (but still touched), opaque parts are copied without blending,
-// and tints, fades and stretches are prepared once and re-tinted in place,
-// all with the pixels of a plain stretch, tint and blend.
+// not drawn (but still touched), parts that fall wholly off the screen or
+// outside their group's clip are not sent to SDL, opaque parts are copied
+// without blending, and tints, fades and stretches are prepared once and
+// re-tinted in place, all with the pixels of a plain stretch, tint and blend.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -149,6 +150,58 @@ TEST_F(RenderCost, ObjectsTooFaintToSeeAreNotDrawnButStillTakeTouches) {
     img->removeSelf();
     group->removeSelf();
     bg->removeSelf();
+  }
+}
+
+// A 32-pixel cell placed at each edge of the screen and of a group's clip:
+// wholly beyond it nothing is sent, one pixel inside it is drawn with the
+// cell's own pixels, flipped and stretched too.
+TEST_F(RenderCost, PartsOffTheScreenOrOutsideTheClipAreNotSentAndTheirEdgesAreDrawn) {
+  struct Case {
+    const char* what;
+    float x, y, xScale;
+    bool clipped;      // in a group clipped to (200, 150)-(300, 250)
+    bool sent;
+    int px, py;        // a screen pixel the cell covers, when sent
+    int artX, artY;    // the cell's pixel shown there
+  };
+  const Case cases[] = {
+      {"left of the screen", -32, 100, 1, false, false, 0, 0, 0, 0},
+      {"its last column on the screen", -31, 100, 1, false, true, 0, 105, 31, 5},
+      {"flipped, its first column on the screen", -31, 100, -1, false, true, 0, 105, 0, 5},
+      {"stretched, two pixels on the screen", -62, 100, 2, false, true, 1, 110, 31, 5},
+      {"right of the screen", 560, 100, 1, false, false, 0, 0, 0, 0},
+      {"its first column on the screen", 559, 100, 1, false, true, 559, 105, 0, 5},
+      {"above the screen", 100, -32, 1, false, false, 0, 0, 0, 0},
+      {"its last row on the screen", 100, -31, 1, false, true, 110, 0, 10, 31},
+      {"below the screen", 100, 420, 1, false, false, 0, 0, 0, 0},
+      {"its first row on the screen", 100, 419, 1, false, true, 110, 419, 10, 0},
+      {"left of the clip", 168, 160, 1, true, false, 0, 0, 0, 0},
+      {"its last column in the clip", 169, 160, 1, true, true, 200, 170, 31, 10},
+      {"below the clip", 210, 250, 1, true, false, 0, 0, 0, 0},
+      {"its first row in the clip", 210, 249, 1, true, true, 215, 249, 5, 0},
+  };
+  Art art = cellsArt();
+  auto sheet = pf::Display::newImageSheet("cells.png", pf::SheetOptions{32, 32, 2});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto group = pf::Display::newGroup();
+    if (c.clipped) group->clip = pf::Object::Bounds{200, 150, 100, 100};
+    auto cell = pf::Display::newSprite(sheet, {frameOf(1)}, group.get());
+    cell->anchorX = cell->anchorY = 0;
+    cell->x = c.x, cell->y = c.y;
+    cell->xScale = c.xScale, cell->yScale = std::fabs(c.xScale);
+    if (c.xScale < 0) cell->x += 32;   // flipped about its left edge: the same box
+    const pf::detail::DrawCacheCounts before = drawCacheCounts();
+    step();
+    // The cell is opaque: each copy of it sent is counted as an unblended one.
+    EXPECT_EQ(drawCacheCounts().opaqueCopies - before.opaqueCopies, c.sent ? 1 : 0);
+    EXPECT_EQ(drawCacheCounts().offView - before.offView, c.sent ? 0 : 1);
+    if (c.sent) {
+      const unsigned char* s = art.at(c.artX, c.artY);
+      EXPECT_EQ(pixel(c.px, c.py), (Rgb{s[0], s[1], s[2]}));
+    }
+    group->removeSelf();
   }
 }
 

@@ -260,11 +260,18 @@ class Sprite : public Object {
   // Engine internal: advance by dt ms.
   void advance(double dtMs);
   const ImageSheetPtr& currentSheet() const;
+  // Engine internal, what drawing reads: the texture of the frame shown
+  // (nullptr when there is none) and its part, kept as the frame changes.
+  Texture* shownTexture() const { return shownTexture_; }
+  const ImageSheet::FrameRect& shownPart() const { return shownPart_; }
 
  private:
   const Sequence* find(const std::string& name) const;
   const Sequence* playing() const;   // the current sequence
   int framesInSequence(const Sequence& s) const;
+  void keepShown();
+  Texture* shownTexture_ = nullptr;   // first: read with the object's own fields
+  ImageSheet::FrameRect shownPart_{0, 0, 0, 0};
   ImageSheetPtr sheet_;
   std::vector<Sequence> seqs_;
   std::string current_;
