@@ -10,8 +10,8 @@
 // object. A static body whose object the game moves is moved with it.
 // Static bodies hold against any push: however many bodies press one into
 // a wall, no step leaves it more than a quarter of a pixel deeper in a
-// static body than it was. A crowd (BodyOptions::crowd) costs in proportion
-// to its bodies however tightly it packs.
+// static body than it was. The bodies of a crowd (BodyOptions::crowd) are
+// kept apart outside the solver, each pair touching costing a few checks.
 #pragma once
 
 #include <functional>
@@ -34,9 +34,10 @@ struct BodyOptions {
   float offsetX = 0, offsetY = 0;
   std::optional<float> radius{};
   float linearDamping = 0;
-  // One of the world's crowd (foes): a box that never turns and that other
-  // crowd members keep clear of at the same cost however tightly the crowd
-  // is packed. It meets every other body (walls, the hero, balls) as any body.
+  // One of the world's crowd (foes): a box that never turns, kept apart from
+  // the other crowd members on a grid instead of by the solver, so that a
+  // crowd packed tight does not fill the solver with its pairs. It meets
+  // every other body (walls, the hero, balls) as any body.
   bool crowd = false;
 };
 
