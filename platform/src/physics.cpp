@@ -26,8 +26,8 @@
 //
 // Bodies made as one crowd (the fights' foes) never meet each other in
 // Box2D: they are kept apart on a grid after the step (physics_crowd.cpp),
-// at a cost per body that does not grow with how tightly the crowd packs,
-// while walls, the hero and every other body meet them in Box2D as before.
+// each pair of them touching costing a few checks instead of a solver
+// contact, while walls, the hero and every other body meet them in Box2D.
 #include "platform/physics.h"
 
 #include <box2d/box2d.h>

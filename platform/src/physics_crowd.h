@@ -5,8 +5,8 @@
 // larger the crowd. Members of a crowd therefore never meet in Box2D (they
 // share one negative collision group); walls, the hero and every other body
 // still meet them there. Between themselves they are kept apart here, on a
-// grid of cells one box wide, which costs the same per member however deep
-// the crowd is packed:
+// grid of cells one box wide, where a pair touching costs a few checks a
+// pass instead of a contact found, collided and solved:
 // - before the step, a member's drive into a member it already overlaps by
 //   more than kPressedOverlapPx is taken off (pressed, it waits);
 // - after it, what the step's moves added to each overlap is undone, each
